@@ -1,0 +1,31 @@
+#pragma once
+// The one routine for every file, folder and colour choice, with a queue of next answers for tests.
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+enum class TFileDialogKind { OpenFile, SaveFile, Folder, Color };
+
+struct TrecFileDialogRequest {
+    TFileDialogKind kind = TFileDialogKind::OpenFile;
+    QString caption;
+    QString directory;   // starting folder, or the proposed file for SaveFile
+    QString filter;      // "PDF files (*.pdf)"
+    QColor initialColor; // Color only
+};
+
+struct TrecFileDialogAnswer {
+    bool accepted = false;
+    QString path; // file or folder
+    QColor color; // Color only
+};
+
+TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& request);
+
+namespace FileDialogSeam {
+void queueAnswer(const TrecFileDialogAnswer& answer); // the next dialog returns this without showing
+QList<TrecFileDialogRequest> requests();              // what was asked since the last clear
+void clear();
+} // namespace FileDialogSeam

@@ -1,0 +1,98 @@
+#include "unitShowForms.h"
+
+#include "unitVariables.h"
+#include "unitfrmAbout.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+QWidget* fLauncherParent() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TfrmMain"))
+            return w;
+    return nullptr;
+}
+
+namespace {
+// Shown modally and freed when it closes, also when showing fails.
+template <typename TWindow> void showModal() {
+    std::unique_ptr<TWindow> window(new TWindow(fLauncherParent()));
+    window->exec();
+}
+} // namespace
+
+void pShowCompanyInfo() {}
+
+void pShowAbout() {
+    showModal<TfrmAbout>();
+}
+
+void pShowCustomer() {
+    if (!gDocumentEditorOpen)
+        gCurrentWindowKind = wkCustomerList;
+    gChangesMade = false;
+}
+
+void pShowPriceSheet() {
+    if (!gDocumentEditorOpen)
+        gCurrentWindowKind = wkPriceSheet;
+    gChangesMade = false;
+}
+
+void pShowTextEditor() {
+    gChangesMade = false;
+}
+
+void pShowReport() {
+    gChangesMade = false;
+    gCurrentWindowKind = wkSalesTaxReport;
+}
+
+void pShowActivityEdit() {
+    gChangesMade = false;
+}
+
+void pShowPlanner() {}
+
+void pShowUpdate() {}
+
+void pShowDocumentEditor(bool newDocument) {
+    gCurrentWindowKind = wkDocument;
+    gDocumentEditorOpen = true;
+    gNewDocument = newDocument;
+    gBlankInvoiceMode = false;
+    struct TEditorClosed {
+        ~TEditorClosed() { gDocumentEditorOpen = false; }
+    } editorClosed;
+}
+
+void pShowSavedDocuments() {
+    gShowUnpaidOnly = false;
+    gCurrentWindowKind = wkSavedDocuments;
+}
+
+void pShowUnpaidDocuments() {
+    gShowUnpaidOnly = true;
+    gCurrentWindowKind = wkSavedDocuments;
+}
+
+void pShowManualInvoice() {
+    gCurrentWindowKind = wkDocument;
+    gNewDocument = true;
+    gBlankInvoiceMode = true;
+}
+
+void pShowInvoiceNotes() {
+    gChangesMade = false;
+}
+
+void pShowPriceItemEdit() {
+    gChangesMade = false;
+}
+
+void pShowPaidAndDeposit() {
+    gChangesMade = false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One launcher per window: sets the shared flags, shows the window modally and frees it afterwards.
+
+class QWidget;
+
+void pShowCompanyInfo();
+void pShowAbout();
+void pShowCustomer();
+void pShowPriceSheet();
+void pShowTextEditor();
+void pShowReport();
+void pShowActivityEdit();
+void pShowPlanner();
+void pShowUpdate();
+void pShowDocumentEditor(bool newDocument);
+void pShowSavedDocuments();
+void pShowUnpaidDocuments();
+void pShowManualInvoice();
+void pShowInvoiceNotes();
+void pShowPriceItemEdit();
+void pShowPaidAndDeposit();
+
+// The window that modal windows are shown over.
+QWidget* fLauncherParent();

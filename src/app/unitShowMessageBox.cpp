@@ -1,0 +1,91 @@
+#include "unitShowMessageBox.h"
+
+#include "unitAppInfo.h"
+
+#include <QApplication>
+#include <QQueue>
+
+namespace {
+bool gSeamEnabled = false;
+QQueue<TMessageResult> gAnswers;
+QStringList gShown;
+
+QWidget* dialogParent() {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
+
+TMessageResult answerFromSeam(const QString& kind, const QString& message, TMessageResult fallback) {
+    gShown << kind + QStringLiteral(": ") + message;
+    if (kind != QLatin1String("Question"))
+        return QMessageBox::Ok;
+    if (gAnswers.isEmpty()) {
+        qWarning("No answer queued for the question \"%s\"; answering Cancel", qPrintable(message));
+        return fallback;
+    }
+    return gAnswers.dequeue();
+}
+
+TMessageResult ask(const QString& message, QMessageBox::StandardButtons buttons, TMessageResult fallback) {
+    if (gSeamEnabled)
+        return answerFromSeam(QStringLiteral("Question"), message, fallback);
+    QMessageBox box(QMessageBox::Question, fProductTitle(), message, buttons, dialogParent());
+    box.setObjectName(QStringLiteral("MessageBoxQuestion"));
+    return QMessageBox::StandardButton(box.exec());
+}
+} // namespace
+
+TMessageResult fYesNoCancelMessage(const QString& message) {
+    return ask(message, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+}
+
+TMessageResult fYesNoMessage(const QString& message) {
+    return ask(message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+void pInformationMessage(const QString& message) {
+    if (gSeamEnabled) {
+        answerFromSeam(QStringLiteral("Information"), message, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, fProductTitle(), message, QMessageBox::Ok, dialogParent());
+    box.setObjectName(QStringLiteral("MessageBoxInformation"));
+    box.exec();
+}
+
+void pErrorMessage(const QString& message) {
+    if (gSeamEnabled) {
+        answerFromSeam(QStringLiteral("Error"), message, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, fProductTitle(), message, QMessageBox::Ok, dialogParent());
+    box.setObjectName(QStringLiteral("MessageBoxError"));
+    box.exec();
+}
+
+namespace MessageBoxSeam {
+void enable() {
+    gSeamEnabled = true;
+}
+void disable() {
+    gSeamEnabled = false;
+    gAnswers.clear();
+}
+bool enabled() {
+    return gSeamEnabled;
+}
+void queueAnswer(TMessageResult answer) {
+    gSeamEnabled = true;
+    gAnswers.enqueue(answer);
+}
+QStringList shown() {
+    return gShown;
+}
+QString lastShown() {
+    return gShown.isEmpty() ? QString() : gShown.last();
+}
+void clear() {
+    gShown.clear();
+    gAnswers.clear();
+}
+} // namespace MessageBoxSeam

@@ -1,0 +1,28 @@
+#pragma once
+// Every question and notice to the user goes through these routines. Tests queue the next answers
+// and read what was asked, so no box ever blocks a headless run.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+using TMessageResult = QMessageBox::StandardButton; // Yes, No, Cancel or Ok
+
+TMessageResult fYesNoCancelMessage(const QString& message);
+TMessageResult fYesNoMessage(const QString& message);
+void pInformationMessage(const QString& message);
+// The error box of the event loop: database and conversion errors with the engine's text.
+void pErrorMessage(const QString& message);
+
+namespace MessageBoxSeam {
+// Once a test queues answers (or calls enable), boxes are recorded instead of shown: questions take
+// the next queued answer (Cancel when none is queued), notices and errors need no answer.
+void enable();
+void disable();
+bool enabled();
+void queueAnswer(TMessageResult answer);
+// Texts of every box since the last clear, prefixed with its kind: "Question: ", "Information: ", "Error: ".
+QStringList shown();
+QString lastShown();
+void clear();
+} // namespace MessageBoxSeam

@@ -1,0 +1,269 @@
+#include "unitfrmMain.h"
+
+#include "unitApis.h"
+#include "unitAppInfo.h"
+#include "unitAppPreferences.h"
+#include "unitClock.h"
+#include "unitDataModImages.h"
+#include "unitPlanner.h"
+#include "unitRecurring.h"
+#include "unitShowForms.h"
+#include "unitShowfrmSaving.h"
+#include "unitVariables.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("TfrmMain"));
+    setMinimumSize(750, 600);
+    resize(1000, 700);
+    pCreateMenusAndToolBar();
+    pCreateCentralArea();
+    statusBar()->setObjectName(QStringLiteral("StatusBarfrmMain"));
+}
+
+QAction* TfrmMain::makeAction(const char* name, const QString& caption, const QString& icon) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (!icon.isEmpty())
+        action->setIcon(TdatamodImages::icon(icon));
+    return action;
+}
+
+void TfrmMain::pCreateMenusAndToolBar() {
+    actExit = makeAction("actExit", QStringLiteral("Exit"), QStringLiteral("exit"));
+    actNewInvoice = makeAction("actNewInvoice", QStringLiteral("New Invoice"), QStringLiteral("new-invoice"));
+    actManualInvoice =
+        makeAction("actManualInvoice", QStringLiteral("Manual Invoice"), QStringLiteral("manual-invoice"));
+    actInvoiceMaintenance = makeAction("actInvoiceMaintenance", QStringLiteral("Invoice Maintenance"),
+                                       QStringLiteral("invoice-maintenance"));
+    actCompanyMaintenance =
+        makeAction("actCompanyMaintenance", QStringLiteral("Company Maintenance"), QStringLiteral("company"));
+    actCustomerMaintenance = makeAction("actCustomerMaintenance", QStringLiteral("Customer Maintenance"),
+                                        QStringLiteral("customers"));
+    actPriceSheet = makeAction("actPriceSheet", QStringLiteral("Price Sheet"), QStringLiteral("price-sheet"));
+    actReport = makeAction("actReport", QStringLiteral("View Report"), QStringLiteral("report"));
+    actBackupCompanyData =
+        makeAction("actBackupCompanyData", QStringLiteral("Backup Company Data"), QStringLiteral("backup"));
+    actRestoreCompanyData = makeAction("actRestoreCompanyData", QStringLiteral("Restore Company Data"),
+                                       QStringLiteral("restore"));
+    actContractWriter =
+        makeAction("actContractWriter", QStringLiteral("Contract Writer"), QStringLiteral("contract"));
+    actWarrantyWriter =
+        makeAction("actWarrantyWriter", QStringLiteral("Warranty Writer"), QStringLiteral("warranty"));
+    actShowHidePlanner =
+        makeAction("actShowHidePlanner", QStringLiteral("Planner"), QStringLiteral("planner"));
+    actUpdate = makeAction("actUpdate", QStringLiteral("Check for Updates"), QStringLiteral("update"));
+    actHelp = makeAction("actHelp", QStringLiteral("Help"), QStringLiteral("help"));
+    actAbout = makeAction("actAbout", QStringLiteral("About"), QStringLiteral("about"));
+    actBackupRestore = makeAction("actBackupRestore", QStringLiteral("Backup/Restore"), QString());
+    actPrint = makeAction("actPrint", QStringLiteral("Print Activity List"), QStringLiteral("print"));
+    actPrintPreview = makeAction("actPrintPreview", QStringLiteral("Print Preview Activity List"),
+                                 QStringLiteral("print-preview"));
+    actHelp->setShortcut(QKeySequence::HelpContents);
+    actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    connect(actExit, &QAction::triggered, this, &QWidget::close);
+    connect(actNewInvoice, &QAction::triggered, this, [this] {
+        pShowDocumentEditor(true);
+        pRefreshRecurring();
+    });
+    connect(actManualInvoice, &QAction::triggered, this, [] { pShowManualInvoice(); });
+    connect(actInvoiceMaintenance, &QAction::triggered, this, [this] {
+        pShowSavedDocuments();
+        pRefreshRecurring();
+    });
+    connect(actCompanyMaintenance, &QAction::triggered, this, [] { pShowCompanyInfo(); });
+    connect(actCustomerMaintenance, &QAction::triggered, this, [] { pShowCustomer(); });
+    connect(actPriceSheet, &QAction::triggered, this, [] { pShowPriceSheet(); });
+    connect(actReport, &QAction::triggered, this, [] { pShowReport(); });
+    connect(actContractWriter, &QAction::triggered, this, [] {
+        gWriterIsContract = true;
+        pShowTextEditor();
+    });
+    connect(actWarrantyWriter, &QAction::triggered, this, [] {
+        gWriterIsContract = false;
+        pShowTextEditor();
+    });
+    connect(actShowHidePlanner, &QAction::triggered, this, [] { pShowPlanner(); });
+    connect(actUpdate, &QAction::triggered, this, [] { pShowUpdate(); });
+    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
+    connect(actAbout, &QAction::triggered, this, [] { pShowAbout(); });
+    connect(actPrint, &QAction::triggered, this, [] { gCurrentWindowKind = wkPlannerList; });
+    connect(actPrintPreview, &QAction::triggered, this, [] { gCurrentWindowKind = wkPlannerList; });
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenuBar"));
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addAction(actExit);
+    mnuInvoice = bar->addMenu(QStringLiteral("&Invoice"));
+    mnuInvoice->setObjectName(QStringLiteral("mnuInvoice"));
+    mnuInvoice->addActions({actNewInvoice, actManualInvoice, actInvoiceMaintenance});
+    mnuMaintenance = bar->addMenu(QStringLiteral("&Maintenance"));
+    mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
+    mnuMaintenance->addActions({actCompanyMaintenance, actCustomerMaintenance, actPriceSheet, actReport});
+    submnuBackupRestore = mnuMaintenance->addMenu(QStringLiteral("Backup/Restore"));
+    submnuBackupRestore->setObjectName(QStringLiteral("submnuBackupRestore"));
+    submnuBackupRestore->addActions({actBackupCompanyData, actRestoreCompanyData});
+    mnuMaintenance->addActions({actContractWriter, actWarrantyWriter});
+    mnuPlanner = bar->addMenu(QStringLiteral("&Planner"));
+    mnuPlanner->setObjectName(QStringLiteral("mnuPlanner"));
+    mnuPlanner->addAction(actShowHidePlanner);
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addActions({actUpdate, actHelp, actAbout});
+
+    ToolBarfrmMain = addToolBar(QStringLiteral("Commands"));
+    ToolBarfrmMain->setObjectName(QStringLiteral("ToolBarfrmMain"));
+    ToolBarfrmMain->setMovable(false);
+    ToolBarfrmMain->setIconSize(QSize(32, 32));
+    ToolBarfrmMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBarfrmMain->addActions(
+        {actNewInvoice, actInvoiceMaintenance, actManualInvoice, actCustomerMaintenance, actReport, actHelp});
+    for (QAction* action : ToolBarfrmMain->actions())
+        if (QWidget* button = ToolBarfrmMain->widgetForAction(action))
+            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+}
+
+void TfrmMain::pCreateCentralArea() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("PanelMain"));
+    central->setAutoFillBackground(true);
+    QPalette palette = central->palette();
+    QLinearGradient gradient(0, 0, 0, 600);
+    gradient.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
+    gradient.setColorAt(1, QColor(0xDC, 0xE6, 0xF2));
+    palette.setBrush(QPalette::Window, gradient);
+    central->setPalette(palette);
+
+    auto* title = new QLabel(central);
+    title->setObjectName(QStringLiteral("lblProductTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.2);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
+    auto* maker = new QLabel(fMakerName(), central);
+    maker->setObjectName(QStringLiteral("lblMakerName"));
+    maker->setStyleSheet(QStringLiteral("color: #4A5F7A;"));
+    title->setText(fProductTitle());
+
+    GroupBoxRecurring = new QGroupBox(QStringLiteral("Print Recurring Invoices"), central);
+    GroupBoxRecurring->setObjectName(QStringLiteral("GroupBoxRecurring"));
+    auto* lastPrintedCaption = new QLabel(QStringLiteral("Last Printed on:"), GroupBoxRecurring);
+    lblRecurringLastPrinted = new QLabel(GroupBoxRecurring);
+    lblRecurringLastPrinted->setObjectName(QStringLiteral("lblRecurringLastPrinted"));
+    lastPrintedCaption->setBuddy(lblRecurringLastPrinted);
+    btnPrintRecurring = new QPushButton(QStringLiteral("Print Recurring"), GroupBoxRecurring);
+    btnPrintRecurring->setObjectName(QStringLiteral("btnPrintRecurring"));
+    btnPrintRecurring->setIcon(TdatamodImages::icon(QStringLiteral("print")));
+    auto* recurringLayout = new QHBoxLayout(GroupBoxRecurring);
+    recurringLayout->addWidget(lastPrintedCaption);
+    recurringLayout->addWidget(lblRecurringLastPrinted, 1);
+    recurringLayout->addWidget(btnPrintRecurring);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(32, 28, 32, 24);
+    layout->addWidget(title);
+    layout->addWidget(maker);
+    layout->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(GroupBoxRecurring);
+    bottom->addStretch(1);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (mShownOnce)
+        return;
+    mShownOnce = true;
+    if (gAppPreferences[apFrmMainMaximized])
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    pCloseSavingForm();
+    pShowFormInformation();
+    pRefreshRecurring();
+    pFormPreSetData();
+    pHideEditionFeatures();
+}
+
+void TfrmMain::pShowFormInformation() {
+    setWindowTitle(fProductTitle());
+    actAbout->setText(QStringLiteral("About ") + fProductTitle());
+    const std::pair<QAction*, QString> hints[] = {
+        {actNewInvoice,
+         QStringLiteral("Create new Estimate, Work Order, Invoice, Credit or Past Due Notice")},
+        {actManualInvoice, QStringLiteral("Print hand write Invoices")},
+        {actInvoiceMaintenance,
+         QStringLiteral("View/Edit Saved Estimate, Work Order, Invoice, Credit or Past Due Notice")},
+        {actCompanyMaintenance, QStringLiteral("Edit company information")},
+        {actCustomerMaintenance, QStringLiteral("Add new or edit Customer list")},
+        {actPriceSheet, QStringLiteral("Add new or edit Price Items")},
+        {actReport, QStringLiteral("View Reports")},
+        {actBackupCompanyData, QStringLiteral("Backup company data")},
+        {actRestoreCompanyData, QStringLiteral("Restore company data")},
+        {actContractWriter, QStringLiteral("Add or edit company Contract")},
+        {actWarrantyWriter, QStringLiteral("Add or edit company Warranty")},
+        {actHelp, QStringLiteral("Open ") + fMakerProductTitle() + QStringLiteral(" Help")},
+        {actBackupRestore, QStringLiteral("Backup or Restore company data")},
+        {actPrint, QStringLiteral("Print current activity list")},
+        {actPrintPreview, QStringLiteral("Print Preview current activity list")},
+    };
+    for (const auto& [action, hint] : hints) {
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
+    btnPrintRecurring->setToolTip(QStringLiteral("Print Recurring Invoices"));
+}
+
+void TfrmMain::pRefreshRecurring() {
+    btnPrintRecurring->setEnabled(fRecurringInvoiceCount() > 0);
+    const QString last = fRecurringLastPrinted();
+    lblRecurringLastPrinted->setText(last.isEmpty() ? QStringLiteral(" Never") : last);
+}
+
+void TfrmMain::pFormPreSetData() {
+    // The work sheet list of the current document is plain data; its columns are fixed per product line.
+}
+
+void TfrmMain::pHideEditionFeatures() {
+    switch (fEdition()) {
+    case 1: // Basic
+        for (QAction* action : {actInvoiceMaintenance, actCustomerMaintenance, actReport, actManualInvoice,
+                                actPriceSheet, actContractWriter, actWarrantyWriter})
+            action->setVisible(false);
+        submnuBackupRestore->menuAction()->setVisible(false);
+        mnuPlanner->menuAction()->setVisible(false);
+        GroupBoxRecurring->setVisible(false);
+        break;
+    case 2: // Standard
+        actContractWriter->setVisible(false);
+        actWarrantyWriter->setVisible(false);
+        mnuPlanner->menuAction()->setVisible(false);
+        GroupBoxRecurring->setVisible(false);
+        break;
+    default: // Pro offers everything
+        break;
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    gAppPreferences[apFrmMainMaximized] = isMaximized();
+    pSaveAppPreferences();
+    pCleanPlanner(fToday());
+    event->accept();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The main window: the commands of the program in menus and a tool bar, and the recurring group.
+
+#include <QMainWindow>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+
+    QAction* actExit;
+    QAction* actNewInvoice;
+    QAction* actManualInvoice;
+    QAction* actInvoiceMaintenance;
+    QAction* actCompanyMaintenance;
+    QAction* actCustomerMaintenance;
+    QAction* actPriceSheet;
+    QAction* actReport;
+    QAction* actBackupCompanyData;
+    QAction* actRestoreCompanyData;
+    QAction* actContractWriter;
+    QAction* actWarrantyWriter;
+    QAction* actShowHidePlanner;
+    QAction* actUpdate;
+    QAction* actHelp;
+    QAction* actAbout;
+    QAction* actBackupRestore;
+    QAction* actPrint;
+    QAction* actPrintPreview;
+
+    // Enables Print Recurring by the saved recurring invoices and shows the last printing date.
+    void pRefreshRecurring();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* makeAction(const char* name, const QString& caption, const QString& icon);
+    void pCreateMenusAndToolBar();
+    void pCreateCentralArea();
+    void pShowFormInformation();
+    void pFormPreSetData();
+    void pHideEditionFeatures();
+
+    QMenu* mnuFile;
+    QMenu* mnuInvoice;
+    QMenu* mnuMaintenance;
+    QMenu* submnuBackupRestore;
+    QMenu* mnuPlanner;
+    QMenu* mnuHelp;
+    QToolBar* ToolBarfrmMain;
+    QGroupBox* GroupBoxRecurring;
+    QLabel* lblRecurringLastPrinted;
+    QPushButton* btnPrintRecurring;
+    bool mShownOnce = false;
+};

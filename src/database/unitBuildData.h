@@ -1,0 +1,17 @@
+#pragma once
+// The schema of the company database and its first-run rows, as an ordered list of statements.
+
+#include "unitSQLite.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <vector>
+
+struct TrecBuildStatement {
+    QString sql;
+    std::vector<TDbValue> values;
+};
+
+// Every CREATE TABLE followed by its INSERTs, in creation order. today dates the sample activities.
+std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDate& today);

@@ -1,0 +1,74 @@
+#pragma once
+// The company's data and document settings, read once at start-up (and after a restore) so that
+// every window and the printouts read them from memory. The company window writes them back on save.
+
+#include "unitDataEncoding.h"
+
+#include <QString>
+#include <array>
+
+struct TrecCompanyData {
+    QString gCompName;
+    QString gCompAddress;
+    QString gCompCity;
+    QString gCompState;
+    QString gCompZip;
+    QString gCompMainPhone;
+    QString gCompExtraPhone1;
+    QString gCompExtraPhone2;
+    QString gCompExtraPhone1Name;
+    QString gCompExtraPhone2Name;
+    QString gCompLicName1;
+    QString gCompLicNum1;
+    QString gCompLicName2;
+    QString gCompLicNum2;
+    QString gCompLicName3;
+    QString gCompLicNum3;
+    QString gCompWebSite;
+    QString gCompEmail;
+};
+
+struct TrecCmpnyInvData {
+    std::array<double, 4> gTaxRates{}; // 1 to 3; element 0 unused
+    std::array<QString, 4> gTaxNames;  // 1 to 3; element 0 unused
+    int gTaxOn = 0;
+    std::array<QString, 11> gPaymentTerms; // 1 to 10; element 0 unused
+    std::array<QString, 4> gFootNotes;     // element 0 is always empty
+    QString gAcceptanceInfo;
+    TColor gAcceptanceColor = 0;
+    int gEstimateValidDays = 0;
+    int gDepositPercent = 0;
+    bool gLargeLogo = false;
+    bool gShowQuantity = false;
+    bool gShowPriceEach = false;
+    bool gShowTotal = false;
+    bool gShowTotalOnWorkOrder = false;
+    bool gShowWorkSheetInfo = false;
+    bool gShowSurfacePrep = false;
+    bool gShowWorkSheetAddons = false;
+    bool gShowWallpaper = false;
+    bool gShowExtraCharges = false;
+};
+
+extern TrecCompanyData gCompanyData;
+extern TrecCmpnyInvData gCmpnyInvData;
+
+// Document kind colours.
+extern TColor gEstimateColor;
+extern TColor gWorkOrderColor;
+extern TColor gChangeOrderColor;
+extern TColor gInvoiceColor;
+extern TColor gCreditColor;
+extern TColor gPastDueColor;
+
+// Planner settings.
+extern TColor gActivityColor;
+extern TColor gWeekendColor;
+extern TColor gPriorityColor;
+extern TColor gPlannerHeadingColor;
+extern int gRemoveActivity;
+extern int gDefaultPlanner;
+
+void pLoadCompanyData();
+// What the edition does not offer is removed from the cache (never from the database).
+void pApplyEditionToCompanyData(int edition);

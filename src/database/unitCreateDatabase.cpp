@@ -1,0 +1,61 @@
+#include "unitCreateDatabase.h"
+
+#include "unitAppInfo.h"
+#include "unitBuildData.h"
+#include "unitClock.h"
+#include "unitShowfrmSaving.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+std::function<void(int)> gHook;
+
+// Closes the progress window on every way out.
+struct TSavingFormGuard {
+    explicit TSavingFormGuard(const QString& caption) { pShowSavingForm(caption); }
+    ~TSavingFormGuard() { pCloseSavingForm(); }
+};
+
+void buildInto(const QString& path) {
+    TDatabase db(path, /*create=*/true);
+    TTransaction transaction(db);
+    const auto statements = fBuildDataStatements(fProductLine(), fToday());
+    int index = 0;
+    for (const TrecBuildStatement& s : statements) {
+        if (gHook)
+            gHook(index);
+        TStatement statement(db, s.sql);
+        int bindIndex = 1;
+        for (const TDbValue& value : s.values)
+            statement.bind(bindIndex++, value);
+        statement.step();
+        ++index;
+    }
+    transaction.commit();
+    Close(db);
+}
+} // namespace
+
+void pSetCreateDatabaseHookForTest(std::function<void(int)> hook) {
+    gHook = std::move(hook);
+}
+
+void pCreateDatabase() {
+    TSavingFormGuard progress(QStringLiteral("Building DataBase..."));
+    const QString target = fDatabasePath();
+    if (QFileInfo::exists(target))
+        return;
+    const QString building = target + QStringLiteral(".building");
+    QFile::remove(building); // left over from an interrupted start
+    try {
+        buildInto(building);
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    if (!QFile::rename(building, target)) {
+        QFile::remove(building);
+        throw EDatabaseError(QStringLiteral("unable to move the new database into place: ") + target);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The two error kinds that end an operation and reach the user in an error box.
+
+#include <QString>
+#include <stdexcept>
+
+class EPainterError : public std::runtime_error {
+public:
+    explicit EPainterError(const QString& message)
+        : std::runtime_error(message.toStdString()), mMessage(message) {}
+    const QString& message() const { return mMessage; }
+
+private:
+    QString mMessage;
+};
+
+// A failing open, prepare or step; carries the database engine's own text.
+class EDatabaseError : public EPainterError {
+public:
+    using EPainterError::EPainterError;
+};
+
+// A stored or typed text that does not read as the value it should hold.
+class EConvertError : public EPainterError {
+public:
+    using EPainterError::EPainterError;
+};

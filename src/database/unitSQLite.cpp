@@ -1,0 +1,219 @@
+#include "unitSQLite.h"
+
+#include "unitAppInfo.h"
+
+#include <QThread>
+#include <sqlite3.h>
+
+namespace {
+constexpr int kBusyAttempts = 8;
+constexpr int kBusyPauseMs = 10;
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+} // namespace
+
+TDatabase::TDatabase(QString path, bool create) : mPath(std::move(path)), mCreate(create) {}
+
+TDatabase::~TDatabase() {
+    close();
+}
+
+TDatabase::TDatabase(TDatabase&& other) noexcept
+    : mPath(std::move(other.mPath)), mCreate(other.mCreate), mDb(other.mDb) {
+    other.mDb = nullptr;
+}
+
+sqlite3* TDatabase::handle() {
+    if (mDb)
+        return mDb;
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mCreate)
+        flags |= SQLITE_OPEN_CREATE;
+    const QByteArray utf8 = mPath.toUtf8();
+    const int rc = sqlite3_open_v2(utf8.constData(), &mDb, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message =
+            mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("out of memory");
+        close();
+        throw EDatabaseError(message);
+    }
+    sqlite3_extended_result_codes(mDb, 0);
+    return mDb;
+}
+
+void TDatabase::close() {
+    if (mDb) {
+        // close_v2 lets statements that are still alive finalize later without harm.
+        sqlite3_close_v2(mDb);
+        mDb = nullptr;
+    }
+}
+
+void TDatabase::raise(const QString& context) {
+    QString message = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("database error");
+    if (!context.isEmpty())
+        message = context + QStringLiteral(": ") + message;
+    throw EDatabaseError(message);
+}
+
+TStatement::TStatement(TDatabase& db, const QString& sql) : mDb(&db) {
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3* handle = db.handle();
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
+        rc = sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &mStmt, nullptr);
+        if (!isBusy(rc))
+            break;
+        QThread::msleep(kBusyPauseMs);
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(mStmt);
+        mStmt = nullptr;
+        db.raise();
+    }
+    if (!mStmt) // an empty statement text
+        throw EDatabaseError(QStringLiteral("not an SQL statement: ") + sql);
+}
+
+TStatement::~TStatement() {
+    if (mStmt)
+        sqlite3_finalize(mStmt);
+}
+
+TStatement::TStatement(TStatement&& other) noexcept
+    : mDb(other.mDb), mStmt(other.mStmt), mHasRow(other.mHasRow) {
+    other.mStmt = nullptr;
+}
+
+void TStatement::bind(int index, const TDbValue& value) {
+    int rc = SQLITE_OK;
+    const auto& v = value.value();
+    if (const auto* i = std::get_if<qint64>(&v)) {
+        rc = sqlite3_bind_int64(mStmt, index, *i);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+        rc = sqlite3_bind_double(mStmt, index, *d);
+    } else {
+        // Empty texts are stored as '' and never as NULL.
+        const QByteArray utf8 = std::get<QString>(v).toUtf8();
+        rc = sqlite3_bind_text(mStmt, index, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()),
+                               SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        mDb->raise();
+}
+
+void TStatement::bindAll(std::initializer_list<TDbValue> values) {
+    int index = 1;
+    for (const TDbValue& value : values)
+        bind(index++, value);
+}
+
+bool TStatement::step() {
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
+        rc = sqlite3_step(mStmt);
+        if (!isBusy(rc))
+            break;
+        sqlite3_reset(mStmt);
+        QThread::msleep(kBusyPauseMs);
+    }
+    if (rc == SQLITE_ROW) {
+        mHasRow = true;
+        return true;
+    }
+    mHasRow = false;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The step's own error text is on the connection once the statement has been reset.
+    sqlite3_reset(mStmt);
+    mDb->raise();
+}
+
+void TStatement::reset() {
+    sqlite3_reset(mStmt);
+    sqlite3_clear_bindings(mStmt);
+    mHasRow = false;
+}
+
+// Reading a column of a query that returned no row gives the empty value, as the settings rows expect.
+QString TStatement::text(int column) const {
+    if (!mHasRow)
+        return QString(QLatin1String(""));
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
+    const int size = sqlite3_column_bytes(mStmt, column);
+    return data ? QString::fromUtf8(data, size) : QString(QLatin1String(""));
+}
+
+int TStatement::integer(int column) const {
+    return mHasRow ? sqlite3_column_int(mStmt, column) : 0;
+}
+
+qint64 TStatement::integer64(int column) const {
+    return mHasRow ? sqlite3_column_int64(mStmt, column) : 0;
+}
+
+double TStatement::real(int column) const {
+    return mHasRow ? sqlite3_column_double(mStmt, column) : 0.0;
+}
+
+bool TStatement::isNull(int column) const {
+    return !mHasRow || sqlite3_column_type(mStmt, column) == SQLITE_NULL;
+}
+
+TDatabase OpenCompanyDatabase() {
+    return TDatabase(fDatabasePath());
+}
+
+TStatement Prepare(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values) {
+    TStatement statement(db, sql);
+    statement.bindAll(values);
+    return statement;
+}
+
+bool Step(TStatement& statement) {
+    return statement.step();
+}
+QString ColumnText(const TStatement& statement, int column) {
+    return statement.text(column);
+}
+int ColumnInteger(const TStatement& statement, int column) {
+    return statement.integer(column);
+}
+double ColumnReal(const TStatement& statement, int column) {
+    return statement.real(column);
+}
+qint64 LastInsertRowId(TDatabase& db) {
+    return sqlite3_last_insert_rowid(db.handle());
+}
+
+void Vacuum(TDatabase& db) {
+    Execute(db, QStringLiteral("VACUUM"));
+}
+
+void Close(TDatabase& db) {
+    db.close();
+}
+
+void Execute(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values) {
+    TStatement statement = Prepare(db, sql, values);
+    statement.step();
+}
+
+TTransaction::TTransaction(TDatabase& db) : mDb(db) {
+    Execute(mDb, QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+TTransaction::~TTransaction() {
+    if (mOpen && mDb.isOpen()) {
+        // Never throws from a destructor: a failed rollback leaves SQLite to roll back on close.
+        sqlite3_exec(mDb.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void TTransaction::commit() {
+    Execute(mDb, QStringLiteral("COMMIT"));
+    mOpen = false;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Thin RAII layer over SQLite's C interface. Every operation opens its own connection, runs its
+// statements with bound values and closes again. Failures raise EDatabaseError with the engine's text.
+
+#include "unitDataEncoding.h"
+#include "unitErrors.h"
+
+#include <QString>
+#include <initializer_list>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One bound value. Booleans and dates become the stored texts; reals are rounded to what their
+// 15-digit text reads back as.
+class TDbValue {
+public:
+    TDbValue(int value) : mValue(qint64(value)) {}
+    TDbValue(qint64 value) : mValue(value) {}
+    TDbValue(double value) : mValue(fRealForDb(value)) {}
+    TDbValue(const QString& value) : mValue(value) {}
+    TDbValue(const char* value) : mValue(QString::fromUtf8(value)) {}
+    TDbValue(bool value) : mValue(fBoolToDb(value)) {}
+    TDbValue(const QDate& value) : mValue(fDateToDb(value)) {}
+    const std::variant<qint64, double, QString>& value() const { return mValue; }
+
+private:
+    std::variant<qint64, double, QString> mValue;
+};
+
+class TDatabase {
+public:
+    // The file is opened on first use, read-write; it is created only when create is true.
+    explicit TDatabase(QString path, bool create = false);
+    ~TDatabase();
+    TDatabase(TDatabase&& other) noexcept;
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+    TDatabase& operator=(TDatabase&&) = delete;
+
+    sqlite3* handle(); // opens the file if needed
+    const QString& path() const { return mPath; }
+    bool isOpen() const { return mDb != nullptr; }
+    void close();
+    [[noreturn]] void raise(const QString& context = {});
+
+private:
+    QString mPath;
+    bool mCreate = false;
+    sqlite3* mDb = nullptr;
+};
+
+class TStatement {
+public:
+    TStatement(TDatabase& db, const QString& sql);
+    ~TStatement();
+    TStatement(TStatement&& other) noexcept;
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+    TStatement& operator=(TStatement&&) = delete;
+
+    void bind(int index, const TDbValue& value); // index from 1
+    void bindAll(std::initializer_list<TDbValue> values);
+    bool step();  // true while a row is available
+    void reset(); // ready to run again with new bindings
+    bool hasRow() const { return mHasRow; }
+    QString text(int column) const;
+    int integer(int column) const;
+    qint64 integer64(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
+
+private:
+    TDatabase* mDb;
+    sqlite3_stmt* mStmt = nullptr;
+    bool mHasRow = false;
+};
+
+// The access routines, by their usual names.
+TDatabase OpenCompanyDatabase();
+TStatement Prepare(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values = {});
+bool Step(TStatement& statement);
+QString ColumnText(const TStatement& statement, int column);
+int ColumnInteger(const TStatement& statement, int column);
+double ColumnReal(const TStatement& statement, int column);
+qint64 LastInsertRowId(TDatabase& db);
+void Vacuum(TDatabase& db);
+void Close(TDatabase& db);
+
+// A statement that changes data: prepared, bound and stepped once.
+void Execute(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values = {});
+
+// All or nothing: rolls back unless commit() was called.
+class TTransaction {
+public:
+    explicit TTransaction(TDatabase& db);
+    ~TTransaction();
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void commit();
+
+private:
+    TDatabase& mDb;
+    bool mOpen = true;
+};

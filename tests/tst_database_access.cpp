@@ -1,0 +1,278 @@
+// Build identity, value encodings and the database access routines.
+#include "TestSupport.h"
+#include "unitAppInfo.h"
+#include "unitDataEncoding.h"
+#include "unitSQLite.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTest>
+#include <sqlite3.h>
+
+class TestDatabaseAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { pUseTestLocale(); }
+
+    void derivedNames_data();
+    void derivedNames();
+    void editionNames();
+    void dataLocationFollowsXdg();
+
+    void booleanReading_data();
+    void booleanReading();
+    void realsAsStored_data();
+    void realsAsStored();
+    void datesWithFourDigitYear();
+    void dateTimesWithoutZone_data();
+    void dateTimesWithoutZone();
+    void badDateTexts_data();
+    void badDateTexts();
+    void colours();
+
+    void valuesRoundTripAsEncoded();
+    void openNeverCreatesTheFile();
+    void errorsCarryTheEngineText();
+    void busyDatabaseIsRetriedThenFails();
+    void transactionRollsBackUnlessCommitted();
+};
+
+void TestDatabaseAccess::derivedNames_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("tempMode");
+    QTest::addColumn<QString>("subFolder");
+    QTest::addColumn<QString>("databasePath");
+    QTest::addColumn<QString>("logoPath");
+    QTest::newRow("painter 7") << 2 << 7 << false << "/common/Quillmere Software/painter7"
+                               << "/common/Quillmere Software/painter7/painter7.db"
+                               << "/common/Quillmere Software/painter7/CmpLogo.jpg";
+    QTest::newRow("service invoice 7") << 1 << 7 << false << "/common/Quillmere Software/serviceinvoice7"
+                                       << "/common/Quillmere Software/serviceinvoice7/serviceinvoice7.db"
+                                       << "/common/Quillmere Software/serviceinvoice7/CmpLogo.jpg";
+    QTest::newRow("painter 6") << 2 << 6 << false << "/common/Quillmere Software/painter6"
+                               << "/common/Quillmere Software/painter6/painter6.db"
+                               << "/common/Quillmere Software/painter6/CmpLogo.jpg";
+    QTest::newRow("temporary data file") << 2 << 7 << true << "TEMP DATA FILE/painter7"
+                                         << "TEMP DATA FILE/painter7/painter7.db"
+                                         << "TEMP DATA FILE/painter7/CmpLogo.jpg";
+    QTest::newRow("service invoice, temporary") << 1 << 7 << true << "TEMP DATA FILE/serviceinvoice7"
+                                                << "TEMP DATA FILE/serviceinvoice7/serviceinvoice7.db"
+                                                << "TEMP DATA FILE/serviceinvoice7/CmpLogo.jpg";
+}
+
+void TestDatabaseAccess::derivedNames() {
+    QFETCH(int, line);
+    QFETCH(int, version);
+    QFETCH(bool, tempMode);
+    const TrecDataLocations loc = fDataLocationsOf(line, version, tempMode, QStringLiteral("/common"));
+    QCOMPARE(loc.subFolder, FETCH(QString, subFolder));
+    QCOMPARE(loc.databasePath, FETCH(QString, databasePath));
+    QCOMPARE(loc.logoPath, FETCH(QString, logoPath));
+}
+
+void TestDatabaseAccess::editionNames() {
+    QCOMPARE(fProductLineNameOf(3), QString());
+    QCOMPARE(fEditionNameOf(4), QString());
+    QCOMPARE(fHelpFileNameOf(1), QStringLiteral("sihelp.chm"));
+    QCOMPARE(fHelpFileNameOf(2), QStringLiteral("painterhelp.chm"));
+    const std::pair<int, const char*> editions[] = {
+        {1, "Painter Basic"}, {2, "Painter Standard"}, {3, "Painter Pro"}};
+    for (const auto& [edition, title] : editions) {
+        pSetEditionForTest(edition);
+        QCOMPARE(fProductTitle(), QLatin1String(title));
+        QCOMPARE(fMakerProductTitle(), QStringLiteral("Quillmere ") + QLatin1String(title));
+        QCOMPARE(fIsProEdition(), edition == 3);
+    }
+    pSetEditionForTest(-1);
+    QCOMPARE(fVersionMajor(), 7);
+}
+
+void TestDatabaseAccess::dataLocationFollowsXdg() {
+    TTestDataFolder folder(false);
+    QCOMPARE(fDatabasePath(), folder.root() + QStringLiteral("/Quillmere Software/painter7/painter7.db"));
+    QCOMPARE(fLogoPath(), folder.root() + QStringLiteral("/Quillmere Software/painter7/CmpLogo.jpg"));
+}
+
+void TestDatabaseAccess::booleanReading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("-1") << "-1" << true << true;
+    QTest::newRow("0") << "0" << true << false;
+    QTest::newRow("other integer") << "7" << true << true;
+    QTest::newRow("True") << "True" << true << true;
+    QTest::newRow("False") << "False" << true << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("word") << "yes" << false << false;
+    QTest::newRow("decimal") << "1.5" << false << false;
+}
+
+void TestDatabaseAccess::booleanReading() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    if (!valid) {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, fDbToBool(text));
+        return;
+    }
+    QCOMPARE(fDbToBool(text), FETCH(bool, value));
+}
+
+void TestDatabaseAccess::realsAsStored_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small") << 0.0123 << "0.0123";
+    QTest::newRow("money") << 21.55 << "21.55";
+    QTest::newRow("exponent") << 1e-5 << "1E-05";
+    QTest::newRow("sum with noise") << 0.1 + 0.2 << "0.3";
+}
+
+void TestDatabaseAccess::realsAsStored() {
+    QFETCH(double, value);
+    QCOMPARE(fRealToText(value), FETCH(QString, text));
+    // Stored exactly as the double its 15-digit text reads back as.
+    QCOMPARE(fRealForDb(value), fRealToText(value).toDouble());
+}
+
+void TestDatabaseAccess::datesWithFourDigitYear() {
+    QCOMPARE(fShortDateFormat(), QStringLiteral("M/d/yyyy"));
+    QCOMPARE(fDateToDb(QDate(2011, 3, 20)), QStringLiteral("3/20/2011"));
+    QCOMPARE(fDbToDate(QStringLiteral("3/20/2011")), QDate(2011, 3, 20));
+    QCOMPARE(fDateToDb(QDate(1999, 12, 31)), QStringLiteral("12/31/1999"));
+}
+
+void TestDatabaseAccess::dateTimesWithoutZone_data() {
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("afternoon") << QDateTime(QDate(2011, 3, 20), QTime(14, 30)) << "3/20/2011 2:30:00 PM";
+    QTest::newRow("morning") << QDateTime(QDate(2011, 3, 20), QTime(8, 0, 5)) << "3/20/2011 8:00:05 AM";
+    QTest::newRow("midnight is the date alone") << QDateTime(QDate(2011, 3, 20), QTime(0, 0)) << "3/20/2011";
+}
+
+void TestDatabaseAccess::dateTimesWithoutZone() {
+    QFETCH(QDateTime, value);
+    QFETCH(QString, text);
+    QCOMPARE(fDateTimeToDb(value), text);
+    QCOMPARE(fDbToDateTime(text), value);
+}
+
+void TestDatabaseAccess::badDateTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day first") << "20.03.2011";
+    QTest::newRow("empty") << "";
+    QTest::newRow("words") << "yesterday";
+}
+
+void TestDatabaseAccess::badDateTexts() {
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, fDbToDate(text));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, fDbToDateTime(text));
+}
+
+void TestDatabaseAccess::colours() {
+    const TColor c = fRGB(0, 115, 225);
+    QCOMPARE(c, TColor(0 + 115 * 256 + 225 * 65536));
+    QCOMPARE(fRed(c), 0);
+    QCOMPARE(fGreen(c), 115);
+    QCOMPARE(fBlue(c), 225);
+    QCOMPARE(fToQColor(c), QColor(0, 115, 225));
+}
+
+void TestDatabaseAccess::valuesRoundTripAsEncoded() {
+    TTestDataFolder folder(false);
+    const QString path = folder.root() + QStringLiteral("/values.db");
+    TDatabase db(path, true);
+    Execute(db, QStringLiteral("CREATE TABLE t (s TEXT, b TEXT, r REAL, i INTEGER, d TEXT)"));
+    const QString quoted = QStringLiteral("Door 36\" x 80\", Zoë's 'room'; DROP TABLE t; --");
+    Execute(db, QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?)"),
+            {quoted, true, 0.1 + 0.2, -42, QDate(2011, 3, 20)});
+    Execute(db, QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?)"), {QString(), false, 21.55, 0, ""});
+    TStatement q = Prepare(db, QStringLiteral("SELECT s, b, r, i, d, typeof(s), typeof(b), typeof(r), "
+                                              "quote(r) FROM t ORDER BY rowid"));
+    QVERIFY(Step(q));
+    QCOMPARE(ColumnText(q, 0), quoted);
+    QCOMPARE(ColumnText(q, 1), QStringLiteral("-1"));
+    QCOMPARE(ColumnReal(q, 2), 0.3);
+    QCOMPARE(ColumnInteger(q, 3), -42);
+    QCOMPARE(ColumnText(q, 4), QStringLiteral("3/20/2011"));
+    QCOMPARE(ColumnText(q, 6), QStringLiteral("text"));
+    QCOMPARE(ColumnText(q, 7), QStringLiteral("real"));
+    QVERIFY(Step(q));
+    QCOMPARE(ColumnText(q, 5), QStringLiteral("text")); // empty text is '' and never NULL
+    QCOMPARE(ColumnText(q, 1), QStringLiteral("0"));
+    QCOMPARE(ColumnText(q, 8), QStringLiteral("21.55"));
+    QVERIFY(!Step(q));
+    // A query without a row reads as empty texts and zeros.
+    TStatement none = Prepare(db, QStringLiteral("SELECT s, i, r FROM t WHERE 0"));
+    QVERIFY(!Step(none));
+    QCOMPARE(ColumnText(none, 0), QString());
+    QCOMPARE(ColumnInteger(none, 1), 0);
+    QCOMPARE(ColumnReal(none, 2), 0.0);
+    QCOMPARE(LastInsertRowId(db), qint64(2));
+}
+
+void TestDatabaseAccess::openNeverCreatesTheFile() {
+    TTestDataFolder folder(false);
+    QDir().mkpath(fDataSubFolder());
+    TDatabase db = OpenCompanyDatabase();
+    try {
+        Prepare(db, QStringLiteral("SELECT 1"));
+        QFAIL("opening a missing database must fail");
+    } catch (const EDatabaseError& e) {
+        QVERIFY2(e.message().contains(QLatin1String("unable to open")), qPrintable(e.message()));
+    }
+    QVERIFY(!QFileInfo::exists(fDatabasePath()));
+}
+
+void TestDatabaseAccess::errorsCarryTheEngineText() {
+    TTestDataFolder folder(false);
+    TDatabase db(folder.root() + QStringLiteral("/e.db"), true);
+    try {
+        Prepare(db, QStringLiteral("SELECT * FROM tblNowhere"));
+        QFAIL("expected an error");
+    } catch (const EDatabaseError& e) {
+        QCOMPARE(e.message(), QStringLiteral("no such table: tblNowhere"));
+    }
+    Execute(db, QStringLiteral("CREATE TABLE t (k INTEGER UNIQUE)"));
+    Execute(db, QStringLiteral("INSERT INTO t VALUES (1)"));
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, Execute(db, QStringLiteral("INSERT INTO t VALUES (1)")));
+}
+
+void TestDatabaseAccess::busyDatabaseIsRetriedThenFails() {
+    TTestDataFolder folder(false);
+    const QString path = folder.root() + QStringLiteral("/busy.db");
+    TDatabase holder(path, true);
+    Execute(holder, QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    Execute(holder, QStringLiteral("BEGIN EXCLUSIVE"));
+    TDatabase other(path);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, Execute(other, QStringLiteral("INSERT INTO t VALUES (1)")));
+    // Eight attempts with a 10 ms pause after each busy one.
+    QVERIFY2(timer.elapsed() >= 70, qPrintable(QString::number(timer.elapsed())));
+    Execute(holder, QStringLiteral("COMMIT"));
+    Execute(other, QStringLiteral("INSERT INTO t VALUES (1)"));
+}
+
+void TestDatabaseAccess::transactionRollsBackUnlessCommitted() {
+    TTestDataFolder folder(false);
+    TDatabase db(folder.root() + QStringLiteral("/tx.db"), true);
+    Execute(db, QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    try {
+        TTransaction tx(db);
+        Execute(db, QStringLiteral("INSERT INTO t VALUES (1)"));
+        throw EDatabaseError(QStringLiteral("simulated"));
+    } catch (const EDatabaseError&) {
+    }
+    {
+        TTransaction tx(db);
+        Execute(db, QStringLiteral("INSERT INTO t VALUES (2)"));
+        tx.commit();
+    }
+    TStatement q = Prepare(db, QStringLiteral("SELECT group_concat(x) FROM t"));
+    Step(q);
+    QCOMPARE(ColumnText(q, 0), QStringLiteral("2"));
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseAccess)
+#include "tst_database_access.moc"
