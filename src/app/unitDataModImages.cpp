@@ -3,8 +3,14 @@
 #include <QFile>
 #include <QHash>
 
+// The images live in a static library, whose resources are registered only when asked for.
+// (Q_INIT_RESOURCE must be used outside any namespace.)
+static void registerImages() { Q_INIT_RESOURCE(painter7); }
+
 QIcon TdatamodImages::icon(const QString& name) {
     static QHash<QString, QIcon> cache;
+    static const bool registered = (registerImages(), true);
+    Q_UNUSED(registered);
     auto it = cache.find(name);
     if (it != cache.end())
         return *it;
