@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAINTER_WERROR=ON
 cmake --build build-tests -j2
-export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8
 ctest --test-dir build-tests --output-on-failure -j2
