@@ -7,6 +7,7 @@
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
 #include "unitSQLite.h"
+#include "unitShowfrmSaving.h"
 #include "unitStartUp.h"
 
 #include <QFile>
@@ -338,12 +339,17 @@ void TestFirstRun::failedCreationLeavesNoDatabase() {
 }
 
 void TestFirstRun::secondStartCreatesNothing() {
+    QStringList captions;
+    pSetSavingFormHandlers([&captions](const QString& caption) { captions << caption; }, [] {});
     TTestDataFolder folder;
+    QCOMPARE(captions, QStringList{"Building DataBase..."});
     TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Second Start Painting'"));
     bool built = false;
     pSetCreateDatabaseHookForTest([&built](int) { built = true; });
     pStartUp();
     QVERIFY(!built);
+    QCOMPARE(captions.size(), 1); // no progress window on a second start
+    pSetSavingFormHandlers({}, {});
     QCOMPARE(gCompanyData.gCompName, QStringLiteral("Second Start Painting"));
 }
 
