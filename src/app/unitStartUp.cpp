@@ -4,6 +4,7 @@
 #include "unitAppPreferences.h"
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
+#include "unitInvoice.h"
 #include "unitVariables.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ void pStartUp() {
     QDir().mkdir(fDataSubFolder());
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
+    pInitInvoiceTypes();
     gDocumentEditorOpen = false;
     gChangesMade = false;
     gCmpnyInvData.gFootNotes[0].clear();

@@ -1,0 +1,246 @@
+// Timings of the documents engine on a well-filled database: the totals pass, loading a document,
+// re-saving one, and plain SQLite writing the same rows as the floor a save cannot beat.
+//
+// Usage: painter7-bench [documents] [--indexes]
+//   documents: saved documents of 10 work sheets each to fill in first (default 20000)
+//   --indexes: add indexes on the document number columns first, to compare
+
+#include "unitAppInfo.h"
+#include "unitDataEncoding.h"
+#include "unitInvoice.h"
+#include "unitRecords.h"
+#include "unitSQLite.h"
+#include "unitStartUp.h"
+#include "unitTaxAndTotals.h"
+#include "unitVariables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+QTextStream out(stdout);
+
+TrecWorkSheet benchSheet(int i) {
+    TrecWorkSheet sheet = fNewWorkSheet(i + 1);
+    sheet.pSetInteger(wsIntExt, i % 3 == 0 ? 1 : 0);
+    sheet.pSetInteger(wsAreaWorkOn, i % 4);
+    sheet.pSetInteger(wsPaintsCoats, 1 + i % 3);
+    sheet.pSetInteger(wsTrimCoats, i % 2);
+    sheet.pSetInteger(wsAreaLength, 10 + i % 7);
+    sheet.pSetInteger(wsAreaWidth, 8 + i % 5);
+    sheet.pSetInteger(wsAreaHeight, 8);
+    sheet.pSetInteger(wsPrime, i % 3);
+    sheet.pSetFlag(wsWash, i % 2 == 0);
+    sheet.pSetFlag(wsMask, i % 3 == 0);
+    sheet.pSetInteger(wsNumOfDoors, i % 4);
+    sheet.pSetInteger(wsNumOfDoorFrmTrm, i % 3);
+    sheet.pSetFlag(wsHngWallpaper, i % 5 == 0);
+    sheet[wsExtraChargesName] = QStringLiteral("Scaffold");
+    sheet[wsExtraChargesLabor] = QStringLiteral("12.5");
+    sheet[wsAraNotes] = QStringLiteral("Move the furniture to the middle of the room first.");
+    return sheet;
+}
+
+void newDocument(int sheets, int serial) {
+    gNewDocument = true;
+    pLoadInvoice();
+    // Every fifth document is a paid invoice, so the ledger is written as well.
+    const bool paidInvoice = serial % 5 == 0;
+    gInvHeader.strInvName = paidInvoice ? kInvoice : kEstimate;
+    gInvHeader.strPaidInFull = paidInvoice;
+    gInvHeader.strInvDate = fDateToDb(QDate(2011, 1, 1).addDays(serial % 700));
+    gInvHeader.strCustFullName = QStringLiteral("Customer %1").arg(serial);
+    gInvHeader.strCustAddress = QStringLiteral("%1 Main Street").arg(serial);
+    gInvHeader.strUseTax1 = true;
+    for (int i = 0; i < sheets; ++i)
+        lstvwInvoiceData << benchSheet(i);
+    pCalculateTotals();
+}
+
+double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// The rows of one save (header, lines, 27 saved prices) with plain prepared statements in one
+// transaction; afterwards removed again, untimed.
+double plainSqliteFloor(int runs, int sheets) {
+    const QByteArray path = fDatabasePath().toUtf8();
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    const int number = 999999;
+    auto exec = [db](const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); };
+    auto prepare = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db);
+        return s;
+    };
+    const TrecWorkSheet sheet = benchSheet(1);
+    const double ms = medianMs(
+        runs,
+        [&] {
+            exec("DELETE FROM tblInvHeader WHERE intInvNumber = 999999; DELETE FROM tblInvData WHERE "
+                 "intInvNumber = 999999; DELETE FROM tblSavedPrices WHERE intPrcItemInvNum = 999999;");
+        },
+        [&] {
+            exec("BEGIN IMMEDIATE");
+            sqlite3_stmt* header = prepare(
+                "INSERT INTO "
+                "tblInvHeader(strInvName,intInvNumber,strInvDate,strFromInvNameNumber,strRecurring,"
+                "strPaidInFull,intInvFootNotes,strCustCmpnyName,strCustFullName,strCustAddress,"
+                "strCustCtyStZp,"
+                "strCustMainPhone,strCustExtraPhone1,strCustExtraPhone2,strCustTaxExemptNum,strCustPONumber,"
+                "strCustPymntTerms,strCustNotes,intCustDiscountPercent,strCustTaxExempt,strUseTax1,"
+                "strUseTax2,"
+                "strUseTax3,dbTaxRate1,dbTaxRate2,dbTaxRate3,strInvNotes,dbPaidAmount,dbDepositAmount,"
+                "strInvTotal)"
+                "VALUES('Estimate',?,'3/15/2011','','0','0',0,'','Customer','1 Main "
+                "Street','','','','','','','',"
+                "'',0,'0','-1','0','0',0.0123,0.05,0,'',0,0,'$1,000.00')");
+            sqlite3_bind_int(header, 1, number);
+            check(sqlite3_step(header), db);
+            sqlite3_finalize(header);
+            sqlite3_stmt* line = prepare(
+                "INSERT INTO tblInvData(intInvNumber,strWorkSheetName,intIntExt,intAreaWorkOn,intPaintsCoats,"
+                "intTrimCoats,intAreaLength,intAreaWidth,intAreaHeight,intAreaMultiplier,intPrime,intWash,"
+                "intSand,"
+                "intCaulk,intMask,intNumOfDoors,intNumOfDoorFrmTrm,intNumOfWindowFrmTrm,intNumOfClosets,"
+                "intHngWallpaper,intRmvWallpaper,intHngBoarder,intRmvBorder,strExtraChargesName,"
+                "strExtraChargesLabor,strExtraChargesMaterial,strAraNotes)VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+                "?,?,?,"
+                "?,?,?,?,?,?,?,?,?,?)");
+            const QByteArray name = sheet.strWorkSheetName.toUtf8();
+            const QByteArray texts[] = {sheet[wsExtraChargesName].toUtf8(),
+                                        sheet[wsExtraChargesLabor].toUtf8(),
+                                        sheet[wsExtraChargesMaterial].toUtf8(), sheet[wsAraNotes].toUtf8()};
+            for (int s = 0; s < sheets; ++s) {
+                sqlite3_reset(line);
+                sqlite3_bind_int(line, 1, number);
+                sqlite3_bind_text(line, 2, name.constData(), int(name.size()), SQLITE_STATIC);
+                for (int position = 0; position <= kLastIntegerPosition; ++position)
+                    sqlite3_bind_int(line, 3 + position, sheet[position].toInt());
+                for (int t = 0; t < 4; ++t)
+                    sqlite3_bind_text(line, 24 + t, texts[t].constData(), int(texts[t].size()),
+                                      SQLITE_STATIC);
+                check(sqlite3_step(line), db);
+            }
+            sqlite3_finalize(line);
+            sqlite3_stmt* price =
+                prepare("INSERT INTO "
+                        "tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,dbMatPrc)VALUES(?,?,?,?)");
+            for (int item = 1; item <= kPriceItemCount; ++item) {
+                sqlite3_reset(price);
+                sqlite3_bind_int(price, 1, item);
+                sqlite3_bind_int(price, 2, number);
+                sqlite3_bind_double(price, 3, gLaborPrices[std::size_t(item)]);
+                sqlite3_bind_double(price, 4, gMaterialPrices[std::size_t(item)]);
+                check(sqlite3_step(price), db);
+            }
+            sqlite3_finalize(price);
+            exec("COMMIT");
+        });
+    exec("DELETE FROM tblInvHeader WHERE intInvNumber = 999999; DELETE FROM tblInvData WHERE intInvNumber = "
+         "999999; DELETE FROM tblSavedPrices WHERE intPrcItemInvNum = 999999;");
+    sqlite3_close_v2(db);
+    return ms;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    int documents = 20000;
+    bool indexes = false;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg == QLatin1String("--indexes"))
+            indexes = true;
+        else
+            documents = arg.toInt();
+    }
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+
+    try {
+        pStartUp();
+        if (indexes) {
+            TDatabase db = OpenCompanyDatabase();
+            Execute(db, QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader(intInvNumber)"));
+            Execute(db, QStringLiteral("CREATE INDEX idxInvDataNumber ON tblInvData(intInvNumber)"));
+            Execute(db,
+                    QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices(intPrcItemInvNum)"));
+            out << "With indexes on the document number columns." << Qt::endl;
+        }
+        out << "Filling " << documents << " documents of 10 work sheets through pSaveInvoice..." << Qt::endl;
+        QElapsedTimer fill;
+        fill.start();
+        for (int serial = 0; serial < documents; ++serial) {
+            newDocument(10, serial);
+            pSaveInvoice();
+            if ((serial + 1) % 2000 == 0)
+                out << "  " << serial + 1 << " saved, " << fill.elapsed() / 1000.0 << " s" << Qt::endl;
+        }
+        out << "Fill: " << fill.elapsed() / 1000.0 << " s; database "
+            << QFileInfo(fDatabasePath()).size() / 1e6 << " MB" << Qt::endl
+            << Qt::endl;
+
+        newDocument(70, 1);
+        const double totals = medianMs(1001, nullptr, [] { pCalculateTotals(); });
+
+        const int loadNumber = fGetInvoiceNumber() - documents / 2;
+        const double load = medianMs(
+            101,
+            [loadNumber] {
+                gNewDocument = false;
+                gInvHeader.intInvNumber = loadNumber;
+            },
+            [] { pLoadInvoice(); });
+
+        newDocument(25, 2);
+        pSaveInvoice();
+        const double resave = medianMs(11, nullptr, [] { pSaveInvoice(); });
+        const double vacuum = medianMs(11, nullptr, [] {
+            TDatabase db = OpenCompanyDatabase();
+            Vacuum(db);
+        });
+        const double floor = plainSqliteFloor(31, 25);
+
+        out << Qt::fixed;
+        out.setRealNumberPrecision(3);
+        out << "Median times (ms):" << Qt::endl;
+        out << "  totals pass, 70 work sheets:        " << totals << "   (target < 1 ms)" << Qt::endl;
+        out << "  load one document (10 sheets):      " << load << "   (target < 10 ms)" << Qt::endl;
+        out << "  re-save a 25-sheet document:        " << resave << Qt::endl;
+        out << "    of which VACUUM alone (approx.):  " << vacuum << Qt::endl;
+        out << "  floor, plain SQLite, same rows:     " << floor << Qt::endl;
+        out.setRealNumberPrecision(1);
+        out << "  re-save / floor ratio:              " << resave / floor << Qt::endl;
+    } catch (const EPainterError& e) {
+        out << "error: " << e.message() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,549 @@
+#include "unitInvoice.h"
+
+#include "unitAppInfo.h"
+#include "unitCompanyData.h"
+#include "unitDataEncoding.h"
+#include "unitPainterData.h"
+#include "unitRecords.h"
+#include "unitSQLite.h"
+#include "unitShowfrmSaving.h"
+#include "unitTaxAndTotals.h"
+#include "unitVariables.h"
+
+#include <sqlite3.h>
+#include <vector>
+
+QStringList gInvoiceTypeNames;
+int gMaxWorkSheets = 0;
+
+namespace {
+constexpr int kEditionBasic = 1;
+constexpr int kEditionPro = 3;
+
+// The forward chain a document moves along; credits and past-due notices stand outside it.
+const QStringList& forwardChain() {
+    static const QStringList chain{kEstimate, kWorkOrder, kChangeOrder, kInvoice};
+    return chain;
+}
+} // namespace
+
+bool fSameKind(const QString& kind, const QString& name) {
+    return kind.toUpper() == name.toUpper();
+}
+
+bool fIsDepositKind(const QString& kind) {
+    return fSameKind(kind, kEstimate) || fSameKind(kind, kWorkOrder) || fSameKind(kind, kChangeOrder);
+}
+
+QString fKnownKindName(const QString& kind) {
+    for (const QString& name : {kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue})
+        if (fSameKind(kind, name))
+            return name;
+    return QString();
+}
+
+void pInitInvoiceTypes() {
+    switch (fEdition()) {
+    case kEditionBasic:
+        gInvoiceTypeNames = QStringList{kEstimate, kInvoice};
+        gMaxWorkSheets = 5;
+        break;
+    case kEditionPro:
+        gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue};
+        gMaxWorkSheets = 70;
+        break;
+    default:
+        gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue};
+        gMaxWorkSheets = 25;
+        break;
+    }
+    // The price tables are fixed arrays of items 1 to 27 and need no sizing.
+    gDocumentEditorOpen = false;
+    gChangesMade = false;
+    gCmpnyInvData.gFootNotes[0].clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbering
+
+namespace {
+int getInvoiceNumber(TDatabase& db) {
+    TStatement q =
+        Prepare(db, QStringLiteral("SELECT intInvNumber FROM tblCompanyInvData WHERE intCompInvDataID = 1;"));
+    q.step();
+    return q.integer(0);
+}
+
+void incrementInvoiceNumber(TDatabase& db) {
+    const int counter = getInvoiceNumber(db);
+    Execute(db, QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
+            {counter + 1});
+}
+} // namespace
+
+int fGetInvoiceNumber() {
+    TDatabase db = OpenCompanyDatabase();
+    return getInvoiceNumber(db);
+}
+
+void pIncrementInvoiceNumber() {
+    TDatabase db = OpenCompanyDatabase();
+    incrementInvoiceNumber(db);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Titles and kind choices
+
+QString fInvoiceTitle() {
+    if (fEdition() == kEditionBasic)
+        return QString();
+    const QString& kind = gInvHeader.strInvName;
+    const int days = gCmpnyInvData.gEstimateValidDays;
+    auto validUntil = [days] { return fDateToDb(fDbToDate(gInvHeader.strInvDate).addDays(days)); };
+    const QString& reference = gInvHeader.strFromInvNameNumber;
+    if (fSameKind(kind, kEstimate) && days > 0)
+        return QStringLiteral("Estimate Valid Until ") + validUntil();
+    if (fSameKind(kind, kChangeOrder) && days > 0)
+        return QStringLiteral("Change Order Valid Until ") + validUntil();
+    if (fSameKind(kind, kCredit) && !reference.isEmpty())
+        return QStringLiteral("Credit for ") + reference;
+    if (fSameKind(kind, kPastDue) && !reference.isEmpty())
+        return QStringLiteral("Past Due Notice for ") + reference;
+    return QString();
+}
+
+TrecInvNameChoices fInvNameChoices(bool newDocument, const QString& kind) {
+    const QString known = fKnownKindName(kind);
+    // A new document, or one whose kind is none of ours, may become any kind of the edition.
+    if (newDocument || known.isEmpty())
+        return {gInvoiceTypeNames, true};
+    const int chainIndex = int(forwardChain().indexOf(known));
+    if (chainIndex < 0 || known == kInvoice)
+        return {QStringList{known}, false};
+    TrecInvNameChoices choices{QStringList{known}, true};
+    for (int i = chainIndex + 1; i < forwardChain().size(); ++i)
+        if (gInvoiceTypeNames.contains(forwardChain().at(i), Qt::CaseInsensitive))
+            choices.names << forwardChain().at(i);
+    return choices;
+}
+
+TrecInvNameChoices fLoadInvNames() {
+    return fInvNameChoices(gNewDocument, gInvHeader.strInvName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Storage
+
+namespace {
+const QString kHeaderColumns = QStringLiteral(
+    "strInvName,intInvNumber,strInvDate,strFromInvNameNumber,strRecurring,strPaidInFull,intInvFootNotes,"
+    "strCustCmpnyName,strCustFullName,strCustAddress,strCustCtyStZp,strCustMainPhone,strCustExtraPhone1,"
+    "strCustExtraPhone2,strCustTaxExemptNum,strCustPONumber,strCustPymntTerms,strCustNotes,"
+    "intCustDiscountPercent,strCustTaxExempt,strUseTax1,strUseTax2,strUseTax3,dbTaxRate1,dbTaxRate2,"
+    "dbTaxRate3,strInvNotes,dbPaidAmount,dbDepositAmount,strInvTotal");
+
+const QString kLineColumns = QStringLiteral(
+    "strWorkSheetName,intIntExt,intAreaWorkOn,intPaintsCoats,intTrimCoats,intAreaLength,intAreaWidth,"
+    "intAreaHeight,intAreaMultiplier,intPrime,intWash,intSand,intCaulk,intMask,intNumOfDoors,"
+    "intNumOfDoorFrmTrm,intNumOfWindowFrmTrm,intNumOfClosets,intHngWallpaper,intRmvWallpaper,intHngBoarder,"
+    "intRmvBorder,strExtraChargesName,strExtraChargesLabor,strExtraChargesMaterial,strAraNotes");
+
+// Rows with an item number outside 1 to 27 are ignored; items without a row keep their price.
+void loadPricesInto(TDatabase& db, bool newDocument, int number, TPriceTable& labor, TPriceTable& material) {
+    TStatement q =
+        newDocument
+            ? Prepare(db, QStringLiteral("SELECT intPrcItemNumID, dbLbrPrc, dbMatPrc FROM tblPrices;"))
+            : Prepare(db,
+                      QStringLiteral("SELECT intPrcItemNumID, dbLbrPrc, dbMatPrc FROM tblSavedPrices "
+                                     "WHERE intPrcItemInvNum = ?;"),
+                      {number});
+    while (q.step()) {
+        const int item = q.integer(0);
+        if (item < 1 || item > kPriceItemCount)
+            continue;
+        labor[std::size_t(item)] = q.real(1);
+        material[std::size_t(item)] = q.real(2);
+    }
+}
+
+TrecInvHeader readHeader(TDatabase& db, int number, QString& notes) {
+    TStatement q =
+        Prepare(db, QStringLiteral("SELECT %1 FROM tblInvHeader WHERE intInvNumber = ?;").arg(kHeaderColumns),
+                {number});
+    if (!q.step())
+        throw EConvertError(QStringLiteral("Document %1 is not in the database").arg(number));
+    TrecInvHeader h;
+    h.strInvName = q.text(0);
+    h.intInvNumber = number;
+    h.strInvDate = q.text(2);
+    h.strFromInvNameNumber = q.text(3);
+    h.strRecurring = fDbToBool(q.text(4));
+    h.strPaidInFull = fDbToBool(q.text(5));
+    h.intInvFootNotes = q.integer(6);
+    h.strCustCmpnyName = q.text(7);
+    h.strCustFullName = q.text(8);
+    h.strCustAddress = q.text(9);
+    h.strCustCtyStZp = q.text(10);
+    h.strCustMainPhone = q.text(11);
+    h.strCustExtraPhone1 = q.text(12);
+    h.strCustExtraPhone2 = q.text(13);
+    h.strCustTaxExemptNum = q.text(14);
+    h.strCustPONumber = q.text(15);
+    h.strCustPymntTerms = q.text(16);
+    h.strCustNotes = q.text(17);
+    h.intCustDiscountPercent = q.integer(18);
+    h.strCustTaxExempt = fDbToBool(q.text(19));
+    h.strUseTax1 = fDbToBool(q.text(20));
+    h.strUseTax2 = fDbToBool(q.text(21));
+    h.strUseTax3 = fDbToBool(q.text(22));
+    h.dbTaxRate1 = q.real(23);
+    h.dbTaxRate2 = q.real(24);
+    h.dbTaxRate3 = q.real(25);
+    notes = q.text(26);
+    h.dbPaidAmount = q.real(27);
+    h.dbDepositAmount = q.real(28);
+    h.strInvTotal = q.text(29);
+    return h;
+}
+
+QList<TrecWorkSheet> readLines(TDatabase& db, int number) {
+    QList<TrecWorkSheet> sheets;
+    TStatement q = Prepare(
+        db, QStringLiteral("SELECT %1 FROM tblInvData WHERE intInvNumber = ?;").arg(kLineColumns), {number});
+    while (q.step()) {
+        TrecWorkSheet sheet;
+        sheet.strWorkSheetName = q.text(0);
+        for (int position = 0; position <= wsExtraChargesMaterial; ++position)
+            sheet[position] = q.text(position + 1);
+        sheet[wsAraNotes] = q.text(25);
+        sheets << sheet;
+    }
+    return sheets;
+}
+
+std::vector<TDbValue> headerValues(const TrecInvHeader& h, const QString& notes) {
+    return {h.strInvName,
+            h.intInvNumber,
+            h.strInvDate,
+            h.strFromInvNameNumber,
+            h.strRecurring,
+            h.strPaidInFull,
+            h.intInvFootNotes,
+            h.strCustCmpnyName,
+            h.strCustFullName,
+            h.strCustAddress,
+            h.strCustCtyStZp,
+            h.strCustMainPhone,
+            h.strCustExtraPhone1,
+            h.strCustExtraPhone2,
+            h.strCustTaxExemptNum,
+            h.strCustPONumber,
+            h.strCustPymntTerms,
+            h.strCustNotes,
+            h.intCustDiscountPercent,
+            h.strCustTaxExempt,
+            h.strUseTax1,
+            h.strUseTax2,
+            h.strUseTax3,
+            h.dbTaxRate1,
+            h.dbTaxRate2,
+            h.dbTaxRate3,
+            notes,
+            h.dbPaidAmount,
+            h.dbDepositAmount,
+            h.strInvTotal};
+}
+
+void bindAll(TStatement& statement, const std::vector<TDbValue>& values) {
+    int index = 1;
+    for (const TDbValue& value : values)
+        statement.bind(index++, value);
+}
+
+// Lines are checked before anything is written, so a value that cannot be stored stops the save
+// with nothing changed.
+void checkLines(const QList<TrecWorkSheet>& sheets) {
+    for (const TrecWorkSheet& sheet : sheets) {
+        for (int position = 0; position <= kLastIntegerPosition; ++position)
+            sheet.fInteger(position);
+        fExtraChargeValue(sheet[wsExtraChargesLabor]);
+        fExtraChargeValue(sheet[wsExtraChargesMaterial]);
+    }
+}
+
+void insertLines(TDatabase& db, int number, const QList<TrecWorkSheet>& sheets) {
+    QString placeholders = QStringLiteral("?");
+    for (int i = 1; i < 27; ++i)
+        placeholders += QStringLiteral(",?");
+    TStatement insert(
+        db,
+        QStringLiteral("INSERT INTO tblInvData(intInvNumber,%1)VALUES(%2);").arg(kLineColumns, placeholders));
+    for (const TrecWorkSheet& sheet : sheets) {
+        insert.reset();
+        int index = 1;
+        insert.bind(index++, number);
+        insert.bind(index++, sheet.strWorkSheetName);
+        for (int position = 0; position <= kLastIntegerPosition; ++position)
+            insert.bind(index++, sheet.fInteger(position));
+        for (int position : {int(wsExtraChargesName), int(wsExtraChargesLabor), int(wsExtraChargesMaterial),
+                             int(wsAraNotes)})
+            insert.bind(index++, sheet[position]);
+        insert.step();
+    }
+}
+
+void insertSavedPrices(TDatabase& db, int number) {
+    TStatement insert(db,
+                      QStringLiteral("INSERT INTO tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,"
+                                     "dbMatPrc)VALUES(?,?,?,?);"));
+    for (int item = 1; item <= kPriceItemCount; ++item) {
+        insert.reset();
+        insert.bindAll({item, number, gLaborPrices[std::size_t(item)], gMaterialPrices[std::size_t(item)]});
+        insert.step();
+    }
+}
+
+// Deletes and tells whether any row went, so the file is compacted only when it can shrink.
+bool deleteRows(TDatabase& db, const QString& sql, int number) {
+    Execute(db, sql, {number});
+    return sqlite3_changes(db.handle()) > 0;
+}
+
+const QString kDeleteHeader = QStringLiteral("DELETE FROM tblInvHeader WHERE intInvNumber = ?;");
+const QString kDeleteLines = QStringLiteral("DELETE FROM tblInvData WHERE intInvNumber = ?;");
+const QString kDeleteSavedPrices = QStringLiteral("DELETE FROM tblSavedPrices WHERE intPrcItemInvNum = ?;");
+
+void deleteAndCompact(const QString& sql, int number) {
+    if (number <= 0)
+        return;
+    TDatabase db = OpenCompanyDatabase();
+    if (deleteRows(db, sql, number))
+        Vacuum(db);
+}
+
+// Closes the progress window however the save ends.
+class TSavingFormGuard {
+public:
+    explicit TSavingFormGuard(bool show, const QString& caption) : mShown(show) {
+        if (mShown)
+            pShowSavingForm(caption);
+    }
+    ~TSavingFormGuard() {
+        if (mShown)
+            pCloseSavingForm();
+    }
+    TSavingFormGuard(const TSavingFormGuard&) = delete;
+    TSavingFormGuard& operator=(const TSavingFormGuard&) = delete;
+
+private:
+    bool mShown;
+};
+} // namespace
+
+void pLoadPrices() {
+    TDatabase db = OpenCompanyDatabase();
+    loadPricesInto(db, gNewDocument, gInvHeader.intInvNumber, gLaborPrices, gMaterialPrices);
+}
+
+void pLoadInvoice() {
+    TPriceTable laborPrices = gLaborPrices;
+    TPriceTable materialPrices = gMaterialPrices;
+
+    if (gNewDocument) {
+        int number = 0;
+        {
+            TDatabase db = OpenCompanyDatabase();
+            loadPricesInto(db, true, 0, laborPrices, materialPrices);
+            number = getInvoiceNumber(db);
+        }
+        gLaborPrices = laborPrices;
+        gMaterialPrices = materialPrices;
+        gInvHeader = TrecInvHeader();
+        gInvHeader.intInvNumber = number;
+        gInvHeader.dbTaxRate1 = gCmpnyInvData.gTaxRates[1];
+        gInvHeader.dbTaxRate2 = gCmpnyInvData.gTaxRates[2];
+        gInvHeader.dbTaxRate3 = gCmpnyInvData.gTaxRates[3];
+        gBlankInvoiceMode = false;
+        txtInvoiceNotes.clear();
+        lstvwInvoiceData.clear();
+        // A document without sheets has no figures; nothing of the previous one may show through.
+        gPrintData = TrecPrintData();
+        gLaborTotals = TTotals{};
+        gMaterialTotals = TTotals{};
+        gSavedData = TrecSavedData();
+        return;
+    }
+
+    // Everything is read and computed aside, so a failing load leaves the current document whole.
+    const int number = gInvHeader.intInvNumber;
+    QString notes;
+    TrecInvHeader header;
+    QList<TrecWorkSheet> sheets;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        loadPricesInto(db, false, number, laborPrices, materialPrices);
+        header = readHeader(db, number, notes);
+        sheets = readLines(db, number);
+    }
+    TrecDocumentFigures figures =
+        fPainterFigures(header, sheets, laborPrices, materialPrices, gCmpnyInvData.gTaxOn);
+
+    gLaborPrices = laborPrices;
+    gMaterialPrices = materialPrices;
+    gInvHeader = header;
+    txtInvoiceNotes = notes;
+    pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
+    gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
+}
+
+void pSaveInvoice() {
+    const int number = gInvHeader.intInvNumber;
+    // Everything that can fail on the document's own values fails here, before any row is written.
+    checkLines(lstvwInvoiceData);
+    // A blank form carries no figures and only a placeholder for its date: it has nothing to post.
+    const QList<TrecLedgerPosting> postings =
+        gBlankInvoiceMode ? QList<TrecLedgerPosting>()
+                          : fLedgerPostings(gInvHeader, gLaborTotals, gMaterialTotals, gSavedData);
+    TrecInvHeader header = gInvHeader;
+    if (fSameKind(header.strInvName, kCredit))
+        header.strPaidInFull = false; // a credit is settled by its posting
+
+    TSavingFormGuard savingForm(!gBlankInvoiceMode,
+                                QStringLiteral("Saving %1 %2...").arg(header.strInvName).arg(number));
+    TDatabase db = OpenCompanyDatabase();
+    bool deleted = false;
+    {
+        TTransaction transaction(db);
+        for (const TrecLedgerPosting& posting : postings)
+            pPostReportMonth(db, posting);
+
+        if (gNewDocument) {
+            TStatement insert(
+                db, QStringLiteral("INSERT INTO tblInvHeader(%1)VALUES(%2);")
+                        .arg(kHeaderColumns, QStringLiteral("?,").repeated(29) + QStringLiteral("?")));
+            bindAll(insert, headerValues(header, txtInvoiceNotes));
+            insert.step();
+            incrementInvoiceNumber(db);
+        } else {
+            QString assignments = kHeaderColumns;
+            assignments.replace(QLatin1Char(','), QStringLiteral(" = ?,"));
+            TStatement update(
+                db,
+                QStringLiteral("UPDATE tblInvHeader SET %1 = ? WHERE intInvNumber = ?;").arg(assignments));
+            std::vector<TDbValue> values = headerValues(header, txtInvoiceNotes);
+            values.emplace_back(number);
+            bindAll(update, values);
+            update.step();
+            deleted = deleteRows(db, kDeleteLines, number) || deleted;
+        }
+
+        insertLines(db, number, lstvwInvoiceData);
+        // Documents without sheets keep no price copy; loading one later uses the prices at hand.
+        if (!lstvwInvoiceData.isEmpty()) {
+            deleted = deleteRows(db, kDeleteSavedPrices, number) || deleted;
+            insertSavedPrices(db, number);
+        }
+        transaction.commit();
+    }
+
+    gInvHeader.strPaidInFull = header.strPaidInFull;
+    gNewDocument = false;
+    gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
+    // Compaction cannot run inside a transaction; the document is already safely stored.
+    if (deleted)
+        Vacuum(db);
+}
+
+void pDeleteInvoice() {
+    const int number = gInvHeader.intInvNumber;
+    // The lines go even when the header could not be deleted; the first error is the one reported.
+    std::exception_ptr headerError;
+    try {
+        deleteAndCompact(kDeleteHeader, number);
+    } catch (...) {
+        headerError = std::current_exception();
+    }
+    try {
+        pDeleteInvoiceData();
+    } catch (...) {
+        if (!headerError)
+            throw;
+    }
+    if (headerError)
+        std::rethrow_exception(headerError);
+}
+
+void pDeleteInvoiceData() {
+    deleteAndCompact(kDeleteLines, gInvHeader.intInvNumber);
+}
+
+void pDeleteSavedPrices() {
+    deleteAndCompact(kDeleteSavedPrices, gInvHeader.intInvNumber);
+}
+
+void pSaveSavedPrices() {
+    TDatabase db = OpenCompanyDatabase();
+    TTransaction transaction(db);
+    insertSavedPrices(db, gInvHeader.intInvNumber);
+    transaction.commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions
+
+namespace {
+void renameKind(int invNumber, const QString& kind) {
+    TDatabase db = OpenCompanyDatabase();
+    Execute(db, QStringLiteral("UPDATE tblInvHeader SET strInvName = ? WHERE intInvNumber = ?;"),
+            {kind, invNumber});
+}
+
+// Makes the saved document current; conversions work on real documents, never on blank forms.
+void loadSaved(int invNumber) {
+    gBlankInvoiceMode = false;
+    gNewDocument = false;
+    gInvHeader.intInvNumber = invNumber;
+    pLoadInvoice();
+}
+
+QString referenceTo(const TrecInvHeader& header) {
+    return header.strInvName + QLatin1Char(' ') + QString::number(header.intInvNumber);
+}
+} // namespace
+
+void pConvertToWorkOrder(int invNumber) {
+    renameKind(invNumber, kWorkOrder);
+}
+
+void pConvertToInvoice(int invNumber) {
+    renameKind(invNumber, kInvoice);
+}
+
+void pConvertToCredit(int invNumber) {
+    loadSaved(invNumber);
+    gInvHeader.strFromInvNameNumber = referenceTo(gInvHeader);
+    gInvHeader.strInvName = kCredit;
+    pSaveInvoice();
+}
+
+int fCreatePastDueNotice(int invNumber) {
+    loadSaved(invNumber);
+    gInvHeader.strFromInvNameNumber = referenceTo(gInvHeader);
+    gInvHeader.strInvName = kPastDue;
+    gNewDocument = true;
+    gInvHeader.intInvNumber = fGetInvoiceNumber();
+    pSaveInvoice();
+    return gInvHeader.intInvNumber;
+}
+
+void pChangeToPaidInFull(int invNumber) {
+    loadSaved(invNumber);
+    gInvHeader.strPaidInFull = true;
+    pSaveInvoice();
+}
+
+void pSetRecurring(int invNumber, bool recurring) {
+    TDatabase db = OpenCompanyDatabase();
+    Execute(db, QStringLiteral("UPDATE tblInvHeader SET strRecurring = ? WHERE intInvNumber = ?;"),
+            {recurring, invNumber});
+}

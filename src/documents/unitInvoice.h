@@ -1,0 +1,65 @@
+#pragma once
+// Document kinds, numbering, titles, kind conversions and the storage of the current document.
+
+#include <QString>
+#include <QStringList>
+
+// The six kind names. Kinds are compared by name without regard to case.
+inline const QString kEstimate = QStringLiteral("Estimate");
+inline const QString kWorkOrder = QStringLiteral("Work Order");
+inline const QString kChangeOrder = QStringLiteral("Change Order");
+inline const QString kInvoice = QStringLiteral("Invoice");
+inline const QString kCredit = QStringLiteral("Credit");
+inline const QString kPastDue = QStringLiteral("Past Due");
+
+// The edition's kinds in offering order, and the most work sheets one document may hold.
+extern QStringList gInvoiceTypeNames;
+extern int gMaxWorkSheets;
+
+bool fSameKind(const QString& kind, const QString& name);
+// Estimate, Work Order, Change Order: the customer is asked for a deposit.
+bool fIsDepositKind(const QString& kind);
+// The canonical spelling of one of the six names, or an empty text for any other kind.
+QString fKnownKindName(const QString& kind);
+
+// Start-up: the kind list and sheet limit of the edition; resets the shared document flags.
+void pInitInvoiceTypes();
+
+// The number the next new document takes (0 without the settings row).
+int fGetInvoiceNumber();
+// Adds one to the counter as stored at this moment.
+void pIncrementInvoiceNumber();
+
+// The line under the document heading (valid-until date or reference). EConvertError when the
+// document date no longer parses and the title needs it.
+QString fInvoiceTitle();
+
+// The kinds the editor offers for a document, and whether the choice may be changed.
+struct TrecInvNameChoices {
+    QStringList names;
+    bool enabled = true;
+};
+TrecInvNameChoices fInvNameChoices(bool newDocument, const QString& kind);
+// The same for the current document.
+TrecInvNameChoices fLoadInvNames();
+
+// Storage of the current document (gInvHeader.intInvNumber and gNewDocument say which).
+void pLoadPrices();
+void pLoadInvoice();
+// One save is one transaction: ledger postings, header, lines and saved prices are all stored or
+// none, in that order. On failure the database and the document in memory are as before.
+void pSaveInvoice();
+void pDeleteInvoice();
+void pDeleteInvoiceData();
+void pDeleteSavedPrices();
+void pSaveSavedPrices();
+
+// Conversions of a saved document, as offered by the saved-documents window. Those that load and
+// save leave the converted document current.
+void pConvertToWorkOrder(int invNumber);
+void pConvertToInvoice(int invNumber); // from an estimate, work order or change order
+void pConvertToCredit(int invNumber);
+// A copy of the invoice under a new number; returns that number.
+int fCreatePastDueNotice(int invNumber);
+void pChangeToPaidInFull(int invNumber);
+void pSetRecurring(int invNumber, bool recurring);

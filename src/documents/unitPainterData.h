@@ -1,0 +1,46 @@
+#pragma once
+// Painter work sheets: area figures, labour and material pricing from the document's price
+// tables, and when a sheet is complete enough to be saved.
+
+#include "unitRecords.h"
+
+struct TrecAreaFigures {
+    int sqft = 0; // square feet
+    int lnft = 0; // running feet
+};
+TrecAreaFigures fAreaFigures(int areaWorkOn, int length, int width, int height);
+
+struct TrecWorkSheetAmounts {
+    TrecAreaFigures area;
+    double rawLabor = 0;
+    double rawMaterial = 0;
+    double laborDiscount = 0; // of one area, before the multiplier
+    double materialDiscount = 0;
+    double netLabor = 0; // after discount and multiplier
+    double netMaterial = 0;
+    double total() const { return netLabor + netMaterial; }
+};
+
+// Prices one sheet. EConvertError for a non-integer value or an extra charge that is no number.
+TrecWorkSheetAmounts fPriceWorkSheet(const TrecWorkSheet& sheet, int discountPercent,
+                                     const TPriceTable& laborPrices, const TPriceTable& materialPrices);
+
+// An extra charge text in the locale's number format; empty is 0. EConvertError otherwise.
+double fExtraChargeValue(const QString& text);
+// The computed sheet total of position 25 as a number (0 when not computed yet).
+double fWorkSheetTotalValue(const TrecWorkSheet& sheet);
+// The full-precision text form of a sheet total.
+QString fWorkSheetTotalText(double total);
+
+struct TrecWorkSheetCompleteness {
+    bool areaWorkNeeded = false; // no work at all
+    bool lengthNeeded = false;   // a required dimension is 0
+    bool widthNeeded = false;
+    bool heightNeeded = false;
+    bool dimensionsNeeded() const { return lengthNeeded || widthNeeded || heightNeeded; }
+    bool complete() const { return !areaWorkNeeded && !dimensionsNeeded(); }
+};
+// areaWorkOn -1 stands for "none selected". The dimension rule applies only when asked, as the
+// editor checks dimensions only on the work sheet page.
+TrecWorkSheetCompleteness fWorkSheetCompleteness(const TrecWorkSheet& sheet, bool checkDimensions = true);
+bool fWorkSheetComplete(const TrecWorkSheet& sheet, bool checkDimensions = true);

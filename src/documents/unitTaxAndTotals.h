@@ -1,0 +1,64 @@
+#pragma once
+// Totals and taxes of the current document, their display texts, and the monthly tax ledger.
+
+#include "unitRecords.h"
+
+#include <QDate>
+#include <QList>
+
+class TDatabase;
+
+// Money text: the amount to four decimals (ties to even), shown with two in the locale's currency
+// format.
+QString Curr(double value);
+// The four-decimal amount as an integer count of ten-thousandths.
+qint64 fCurrencyUnits(double value);
+
+// Recomputes sheets, totals, taxes and display texts of the current document. On a conversion
+// error (a value that is no number) nothing of the document changes.
+void pCalculateTotals();
+void pCalculatePainterTotals();
+
+// Posts the differences of the current document (against gSavedData) to the ledger; clears the
+// paid-in-full flag of a credit.
+void pUpdateTaxLedger();
+// Adds the eight amounts (which may be negative) to the ledger row of the date's month.
+void pPostReportMonth(double laborTax1, double laborTax2, double laborTax3, double materialTax1,
+                      double materialTax2, double materialTax3, double laborTotal, double materialTotal,
+                      const QDate& date);
+
+// --- Building blocks shared with document storage ---
+
+// Everything one totals pass computes, before it is put into the current document.
+struct TrecDocumentFigures {
+    QList<TrecWorkSheet> sheets; // with positions 24 and 25 filled in
+    TTotals laborTotals{};
+    TTotals materialTotals{};
+    double discountTotal = 0;
+    double invTotal = 0;
+    QString discountText;
+    QString paidDepositText;
+    QString taxTotalText;
+    QString subTotalText;
+    QString totalText;
+    QString strInvTotal;
+};
+TrecDocumentFigures fPainterFigures(const TrecInvHeader& header, const QList<TrecWorkSheet>& sheets,
+                                    const TPriceTable& laborPrices, const TPriceTable& materialPrices,
+                                    int taxOn);
+// Puts the figures into the given header and sheet list and into the shared totals and texts.
+void pApplyFigures(TrecDocumentFigures figures, TrecInvHeader& header, QList<TrecWorkSheet>& sheets);
+
+struct TrecLedgerPosting {
+    std::array<double, 8> amounts{}; // pPostReportMonth's argument order
+    QDate date;
+};
+// What a save of the document would post, given its snapshot. EConvertError when a date needed
+// does not parse. Nothing is written.
+QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTotals& laborTotals,
+                                         const TTotals& materialTotals, const TrecSavedData& snapshot);
+void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& posting);
+
+// The snapshot of a document as it stands now.
+TrecSavedData fSnapshotOf(const TrecInvHeader& header, const TTotals& laborTotals,
+                          const TTotals& materialTotals);
