@@ -1,6 +1,10 @@
 #include "unitShowForms.h"
 
+#include "unitInvoice.h"
 #include "unitVariables.h"
+#include "unitfrmInvoiceNotes.h"
+#include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmPaidAndDeposit.h"
 #include "unitfrmAbout.h"
 
 #include <QApplication>
@@ -67,6 +71,8 @@ void pShowDocumentEditor(bool newDocument) {
     struct TEditorClosed {
         ~TEditorClosed() { gDocumentEditorOpen = false; }
     } editorClosed;
+    pLoadInvoice();
+    showModal<TfrmInvoicePainterStandard>();
 }
 
 void pShowSavedDocuments() {
@@ -82,11 +88,13 @@ void pShowUnpaidDocuments() {
 void pShowManualInvoice() {
     gCurrentWindowKind = wkDocument;
     gNewDocument = true;
+    pLoadInvoice();
     gBlankInvoiceMode = true;
 }
 
 void pShowInvoiceNotes() {
     gChangesMade = false;
+    showModal<TfrmInvoiceNotes>();
 }
 
 void pShowPriceItemEdit() {
@@ -95,4 +103,5 @@ void pShowPriceItemEdit() {
 
 void pShowPaidAndDeposit() {
     gChangesMade = false;
+    showModal<TfrmPaidAndDeposit>();
 }

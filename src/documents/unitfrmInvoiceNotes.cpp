@@ -1,0 +1,68 @@
+#include "unitfrmInvoiceNotes.h"
+
+#include "unitDataModImages.h"
+#include "unitRecords.h"
+#include "unitVariables.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmInvoiceNotes"));
+    setFixedSize(520, 360);
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBarInvoiceNotes"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbtnOK = toolBar->addAction(TdatamodImages::icon(QStringLiteral("save")), QStringLiteral("OK"));
+    tlbtnOK->setObjectName(QStringLiteral("tlbtnOK"));
+    tlbtnCancel =
+        toolBar->addAction(TdatamodImages::icon(QStringLiteral("cancel")), QStringLiteral("Cancel"));
+    tlbtnCancel->setObjectName(QStringLiteral("tlbtnCancel"));
+    txtInvoiceNotes = new QPlainTextEdit(this);
+    txtInvoiceNotes->setObjectName(QStringLiteral("txtInvoiceNotes"));
+    txtInvoiceNotes->setAccessibleName(QStringLiteral("Invoice Notes"));
+    txtInvoiceNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    txtInvoiceNotes->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolBar);
+    layout->addWidget(txtInvoiceNotes, 1);
+    connect(txtInvoiceNotes, &QPlainTextEdit::textChanged, this, [this] { txtInvoiceNotesChange(); });
+    connect(tlbtnOK, &QAction::triggered, this, [this] { tlbtnOKClick(); });
+    connect(tlbtnCancel, &QAction::triggered, this, [this] { tlbtnCancelClick(); });
+}
+
+void TfrmInvoiceNotes::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    pShowFormInformation();
+}
+
+void TfrmInvoiceNotes::pShowFormInformation() {
+    const QString document =
+        gInvHeader.strInvName + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber);
+    txtInvoiceNotes->setToolTip(QStringLiteral("Add notes to ") + document);
+    tlbtnOK->setToolTip(QStringLiteral("Add notes to ") + document);
+    tlbtnCancel->setToolTip(QStringLiteral("Cancel changes to notes"));
+    setWindowTitle(document + QStringLiteral(" Notes"));
+    txtInvoiceNotes->setPlainText(::txtInvoiceNotes);
+    txtInvoiceNotes->setFocus();
+    tlbtnOK->setVisible(false);
+}
+
+void TfrmInvoiceNotes::txtInvoiceNotesChange() {
+    tlbtnOK->setVisible(true);
+}
+
+void TfrmInvoiceNotes::tlbtnOKClick() {
+    ::txtInvoiceNotes = txtInvoiceNotes->toPlainText();
+    gChangesMade = true;
+    accept();
+}
+
+void TfrmInvoiceNotes::tlbtnCancelClick() {
+    reject();
+}

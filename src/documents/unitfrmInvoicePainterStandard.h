@@ -1,0 +1,184 @@
+#pragma once
+// The painting document editor: customer, kind, date, terms, taxes, notes and the work sheets of the
+// current document, with its totals on screen after every change.
+
+#include <QDialog>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+
+class TfrmInvoicePainterStandard : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmInvoicePainterStandard(QWidget* parent = nullptr);
+
+    void pChangeData();
+    // Handles the work sheet commands and every work sheet control, selected by the sender's Tag.
+    void pSetWorkSheetData(QObject* sender);
+    QString fIncompleteWorkSheetMessage() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pBuildToolBar();
+    QWidget* pBuildProjectPage();
+    QWidget* pBuildWorkSheetPage();
+    QWidget* pBuildMultiplierPage();
+    QWidget* pBuildTotalsPanel();
+    void pWireWorkSheetControls();
+
+    void FormShow();
+    bool FormCloseQuery();
+    void pShowFormInformation();
+    void pLoadInvoiceData();
+    void pLoadCustomerInformation();
+    void pLoadPaymentTerms();
+    void pLoadInvNames();
+    void pShowWorkSheetData();
+    void pEnableWorkSheet(bool enable);
+    void pWorkSheetNameList();
+    void pSaveInvData();
+    void pSetNonSaveData();
+    void pEnableSavebtn();
+    void lstvwWorkSheetNameClick();
+    void btnCompleteWorkSheetClick();
+    void PageControlInvoiceChange();
+    void pShowPage(int page);
+    void pDelete();
+    void pAddCustomer();
+    void pEditSavedPrices();
+    void pCreatePdf();
+    void pSetPageActionsVisible(bool projectPage);
+    void pMark(QWidget* label, const QString& text, bool required);
+    QString fKindAndNumber() const;
+
+public:
+    // Actions, by their names.
+    QAction* actClose;
+    QAction* actSave;
+    QAction* actDelete;
+    QAction* actPDF;
+    QAction* actPrintPreview;
+    QAction* actPrint;
+    QAction* actHelp;
+    QAction* actTaxOption1;
+    QAction* actTaxOption2;
+    QAction* actTaxOption3;
+    QAction* actTaxExempt;
+    QAction* actPaidDeposit;
+    QAction* actEditPrices;
+    QAction* actAddSignatureLine;
+    QAction* actPrintContract;
+    QAction* actPrintWarranty;
+    QAction* actAddInvoiceNotes;
+    QAction* actAddCustomer;
+    QAction* actAddPriceItem;
+    QAction* actAddWorkSheet;
+    QAction* actRemoveWorkSheet;
+
+private:
+    QToolBar* ToolBarInvoice;
+    QList<QAction*> mPageZeroSeparators;
+    QStackedWidget* PageControlInvoice;
+
+    // Page 0
+    QPushButton* btnAddCustomer;
+    QPlainTextEdit* txtCustInformation;
+    QComboBox* cmbPaymentTerms;
+    QLineEdit* txtCustPO;
+    QPushButton* btnPaidDeposit;
+    QCheckBox* ckbxTaxExempt;
+    QLineEdit* txtcustTaxExemptNumber;
+    QCheckBox* ckbxTaxOption1;
+    QCheckBox* ckbxTaxOption2;
+    QCheckBox* ckbxTaxOption3;
+    QComboBox* cmbInvoiceType;
+    QDateEdit* dateTimePickerInvoice;
+    QLabel* lblInvoiceInfo;
+    QPushButton* btnAddNotes;
+    QComboBox* cmbFootNotes;
+    QPlainTextEdit* txtInvoiceFootNotes;
+    QLabel* lblAddNewWorkSheet;
+    QPushButton* btnAddWorkSheet;
+    QTreeWidget* lstvwWorkSheetName;
+
+    // Page 1
+    QGroupBox* GroupBoxWorkSheet;
+    QLineEdit* txtAreaName;
+    QGroupBox* RadioGroupInteriorExterior;
+    QButtonGroup* grpInteriorExterior;
+    QGroupBox* RadioGroupAreaWorkOn;
+    QButtonGroup* grpAreaWorkOn;
+    QLabel* lblAreaLength;
+    QLabel* lblAreaWidth;
+    QLabel* lblAreaHeight;
+    QSpinBox* SpinEditAreaLength;
+    QSpinBox* SpinEditAreaWidth;
+    QSpinBox* SpinEditAreaHeight;
+    QLabel* lblAreaSQFTTotal;
+    QLineEdit* txtAreaSQFTTotal;
+    QLabel* lblAreaTotal;
+    QLineEdit* txtAreaTotal;
+    QPushButton* btnRemoveWorkSheet;
+    QPushButton* btnCompleteWorkSheet;
+    QTabWidget* PageControlWorkSheet;
+    QLabel* lblAreaWorkNeeded;
+    QSpinBox* SpinEditNumOfPaintCoats;
+    QSpinBox* SpinEditNumOfTrimCoats;
+    QComboBox* cmbxPrime;
+    QCheckBox* ckbxWash;
+    QCheckBox* ckbxSand;
+    QCheckBox* ckbxCaulk;
+    QCheckBox* ckbxMask;
+    QSpinBox* SpinEditNumOfDoors;
+    QSpinBox* SpinEditNumOfDoorFrameTrim;
+    QSpinBox* SpinEditNumOfWindowFrameTrim;
+    QLabel* lblNumOfClosets;
+    QSpinBox* SpinEditNumOfClosets;
+    QCheckBox* ckbxHangWallpaper;
+    QCheckBox* ckbxRemoveWallpaper;
+    QCheckBox* ckbxHangBoarder;
+    QCheckBox* ckbxRemoveBoarder;
+    QLineEdit* txtExtraChargesName;
+    QLineEdit* txtExtraChargesLabor;
+    QLineEdit* txtExtraChargesMaterial;
+    QPlainTextEdit* txtAreaNotes;
+    QSpinBox* SpinEditAreaMultiplier;
+
+    // Totals, always visible
+    QLabel* lblPaidAndDeposit;
+    QLineEdit* txtPaidAndDeposit;
+    QLineEdit* txtInvoiceSubTotal;
+    QLineEdit* txtInvoiceTaxTotal;
+    QLineEdit* txtInvoiceDiscount;
+    QLabel* lblTotal;
+    QLineEdit* txtInvoiceTotal;
+    QLabel* lblRequiredDataLine;
+
+    bool bBusy = false;
+    bool bTaxRatesUpdated = false;
+    bool bWorkSheetComplete = false;
+    bool bAreaWorkNeeded = false;
+    bool bDimensionsNeeded = false;
+    int iWorkSheetIndex = 0;
+    bool bShowingSheet = false; // controls are being filled from the sheet
+    bool bDeleted = false;
+    bool bShownOnce = false;
+};

@@ -1,0 +1,668 @@
+// The painting document editor and its notes and paid/deposit dialogs, driven as a user would.
+#include "TestSupport.h"
+#include "unitAppInfo.h"
+#include "unitClock.h"
+#include "unitCompanyData.h"
+#include "unitFileDialog.h"
+#include "unitGuiApplication.h"
+#include "unitInvoice.h"
+#include "unitRecords.h"
+#include "unitSQLite.h"
+#include "unitShowForms.h"
+#include "unitShowMessageBox.h"
+#include "unitTaxAndTotals.h"
+#include "unitVariables.h"
+#include "unitfrmInvoicePainterStandard.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+// Runs script on the editor once it is up, then closes it (answering any question the script queued).
+void onEditor(std::function<void(TfrmInvoicePainterStandard*)> script) {
+    QTimer::singleShot(0, [script] {
+        auto* editor = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
+        if (!editor) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* e = qobject_cast<TfrmInvoicePainterStandard*>(w); e && e->isVisible())
+                    editor = e;
+        }
+        QVERIFY2(editor, "the editor is not open");
+        script(editor);
+        if (editor->isVisible())
+            editor->close();
+        if (editor->isVisible()) // the test keeps it open on purpose: force it shut
+            editor->done(QDialog::Rejected);
+    });
+}
+
+template <typename T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qWarning("no child %s", name);
+    return c;
+}
+
+QString text(QWidget* w, const char* name) {
+    if (auto* e = w->findChild<QLineEdit*>(QLatin1String(name)))
+        return e->text();
+    if (auto* l = w->findChild<QLabel*>(QLatin1String(name)))
+        return l->text();
+    if (auto* p = w->findChild<QPlainTextEdit*>(QLatin1String(name)))
+        return p->toPlainText();
+    if (auto* b = w->findChild<QPushButton*>(QLatin1String(name)))
+        return b->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+bool isRed(QWidget* w) {
+    return w->palette().color(QPalette::WindowText) == QColor(Qt::red) ||
+           w->palette().color(QPalette::ButtonText) == QColor(Qt::red);
+}
+
+void spin(QWidget* editor, const char* name, int value) {
+    auto* box = child<QSpinBox>(editor, name);
+    QVERIFY(box->isEnabled());
+    // The editors are read-only, so the user steps with the arrow keys.
+    box->setFocus();
+    while (box->value() < value)
+        QTest::keyClick(box, Qt::Key_Up);
+    while (box->value() > value)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+void click(QWidget* editor, const char* name) {
+    auto* button = editor->findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QVERIFY2(button->isEnabled() && button->isVisible(), name);
+    // Check boxes and radio buttons react on their indicator and caption, not on empty space.
+    const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
+}
+
+void setJoeBlow() {
+    gInvHeader.strCustCmpnyName = QStringLiteral("Joes Bar and Grill");
+    gInvHeader.strCustFullName = QStringLiteral("Joe Blow");
+    gInvHeader.strCustAddress = QStringLiteral("123 Joes Street");
+    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City, Joe State 12345");
+    gInvHeader.strCustMainPhone = QStringLiteral("225-123-4567");
+}
+
+// The Bedroom of the pricing example: Interior walls and ceiling 12 x 10 x 8, two coats, one trim
+// coat, washed.
+void fillBedroom(QWidget* editor) {
+    auto* name = child<QLineEdit>(editor, "txtAreaName");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Bedroom"));
+    spin(editor, "SpinEditAreaLength", 12);
+    spin(editor, "SpinEditAreaWidth", 10);
+    spin(editor, "SpinEditAreaHeight", 8);
+    spin(editor, "SpinEditNumOfPaintCoats", 2);
+    spin(editor, "SpinEditNumOfTrimCoats", 1);
+    click(editor, "ckbxWash");
+}
+} // namespace
+
+class TestDocumentEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        MessageBoxSeam::enable();
+        MessageBoxSeam::clear();
+        pSetNowForTest(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    }
+    void cleanup() {
+        pSetNowForTest({});
+        pSetEditionForTest(-1);
+    }
+
+    void newDocumentOpensAsRequired();
+    void addNeedsACustomerAndRespectsTheLimit();
+    void dimensionRules_data();
+    void dimensionRules();
+    void taxOptions();
+    void incompleteSheetIsNotOpened();
+    void removeWorkSheet();
+    void savedTaxRatesQuestion();
+    void closingQuestions();
+    void pdfDialogProposesKindAndNumber();
+    void deleteClosesWithoutSaving();
+    void loneDecimalSeparatorKeepsTheDocument();
+    void keyFilterOfExtraCharges();
+    void notesDialog();
+    void paidAndDepositDialog_data();
+    void paidAndDepositDialog();
+    void paidAndDepositRejectsALoneSeparator();
+    void screenshots();
+};
+
+void TestDocumentEditor::newDocumentOpensAsRequired() {
+    TTestDataFolder folder;
+    bool ran = false;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        ran = true;
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
+        QCOMPARE(text(e, "btnAddCustomer"), QStringLiteral("* Add Customer"));
+        QVERIFY(isRed(child<QWidget>(e, "btnAddCustomer")));
+        QCOMPARE(text(e, "lblAddNewWorkSheet"), QStringLiteral("* Add a new Work Sheet"));
+        QVERIFY(isRed(child<QWidget>(e, "lblAddNewWorkSheet")));
+        auto* required = child<QLabel>(e, "lblRequiredDataLine");
+        QVERIFY(required->isVisible());
+        QCOMPARE(required->property("requiredText").toString(),
+                 QStringLiteral("Required Information Needed:\r\n* Add Customer\r\n* Add a new Work Sheet\r\n"
+                                " . . .  Add a new Work Sheet for each Area or Room"));
+        QCOMPARE(child<QComboBox>(e, "cmbInvoiceType")->currentText(), QStringLiteral("Estimate"));
+        QCOMPARE(child<QDateEdit>(e, "dateTimePickerInvoice")->date(), QDate(2026, 3, 1));
+        for (const char* tax : {"ckbxTaxOption1", "ckbxTaxOption2", "ckbxTaxOption3", "ckbxTaxExempt"})
+            QVERIFY(!child<QCheckBox>(e, tax)->isChecked());
+        for (const char* action : {"actSave", "actPrint", "actPDF"})
+            QVERIFY2(!child<QAction>(e, action)->isEnabled(), action);
+        QVERIFY(!child<QAction>(e, "actPrintPreview")->isVisible());
+        QVERIFY(!child<QWidget>(e, "txtAreaName")->isEnabled());
+        QVERIFY(!child<QWidget>(e, "SpinEditAreaLength")->isEnabled());
+        QCOMPARE(e->windowTitle(), QStringLiteral("Estimate 500"));
+    });
+    pShowDocumentEditor(true);
+    QVERIFY(ran);
+    QVERIFY(!gDocumentEditorOpen);
+}
+
+namespace {
+// A saved estimate 512 for Joe Blow with one finished Bedroom sheet.
+void saveBedroomEstimate(int number = 512) {
+    gNewDocument = true;
+    pLoadInvoice();
+    setJoeBlow();
+    gInvHeader.intInvNumber = number;
+    gInvHeader.strInvName = kEstimate;
+    gInvHeader.strInvDate = QStringLiteral("3/1/2026");
+    TrecWorkSheet sheet = fNewWorkSheet(1);
+    sheet.strWorkSheetName = QStringLiteral("Bedroom");
+    sheet[wsAreaLength] = QStringLiteral("12");
+    sheet[wsAreaWidth] = QStringLiteral("10");
+    sheet[wsAreaHeight] = QStringLiteral("8");
+    sheet[wsPaintsCoats] = QStringLiteral("2");
+    sheet[wsTrimCoats] = QStringLiteral("1");
+    sheet[wsWash] = QStringLiteral("-1");
+    lstvwInvoiceData = {sheet};
+    pSaveInvoice();
+    gNewDocument = false;
+}
+
+void openSaved(int number, std::function<void(TfrmInvoicePainterStandard*)> script) {
+    gInvHeader.intInvNumber = number;
+    onEditor(std::move(script));
+    pShowDocumentEditor(false);
+}
+
+// A new document with Joe Blow as customer and one empty sheet on page 1.
+void newDocumentWithSheet(TfrmInvoicePainterStandard* e) {
+    setJoeBlow();
+    child<QAction>(e, "actAddCustomer")->trigger();
+    e->pChangeData();
+    click(e, "btnAddWorkSheet");
+}
+} // namespace
+
+void TestDocumentEditor::addNeedsACustomerAndRespectsTheLimit() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        click(e, "btnAddWorkSheet");
+        QCOMPARE(MessageBoxSeam::shown(),
+                 QStringList{"Information: Please Add a Customer before continuing."});
+        QVERIFY(lstvwInvoiceData.isEmpty());
+        newDocumentWithSheet(e);
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
+        QCOMPARE(text(e, "txtAreaName"), QStringLiteral("Work Sheet 1"));
+        QVERIFY(child<QWidget>(e, "txtAreaName")->isEnabled());
+        while (lstvwInvoiceData.size() < gMaxWorkSheets)
+            lstvwInvoiceData.append(fNewWorkSheet(int(lstvwInvoiceData.size()) + 1));
+        MessageBoxSeam::clear();
+        child<QAction>(e, "actAddWorkSheet")->trigger();
+        QCOMPARE(MessageBoxSeam::shown(),
+                 QStringList{"Information: Maximum number of Work Sheets are in use"});
+        QCOMPARE(lstvwInvoiceData.size(), 25);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::dimensionRules_data() {
+    QTest::addColumn<int>("workOn");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QStringList>("redLabels");
+    QTest::addColumn<bool>("heightVisible");
+    QTest::addColumn<bool>("widthVisible");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("ceiling only, 2 coats, no width")
+        << 2 << "coats" << QStringList{"lblAreaLength", "lblAreaWidth"} << false << true << false;
+    QTest::newRow("only doors need no dimension") << 0 << "doors" << QStringList{} << true << true << true;
+    QTest::newRow("no work at all") << 0 << "" << QStringList{"lblAreaWorkNeeded"} << true << true << false;
+    QTest::newRow("one wall: width hidden, height needed")
+        << 3 << "coats" << QStringList{"lblAreaLength", "lblAreaHeight"} << true << false << false;
+}
+
+void TestDocumentEditor::dimensionRules() {
+    QFETCH(int, workOn);
+    QFETCH(QString, setUp);
+    QFETCH(QStringList, redLabels);
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        click(e, qPrintable(QStringLiteral("rbtnAreaWorkOn%1").arg(workOn)));
+        QCOMPARE(lstvwInvoiceData.at(0)[wsAreaWorkOn], QString::number(workOn));
+        if (setUp == QLatin1String("coats"))
+            spin(e, "SpinEditNumOfPaintCoats", 2);
+        if (setUp == QLatin1String("doors")) {
+            child<QTabWidget>(e, "PageControlWorkSheet")->setCurrentIndex(1);
+            spin(e, "SpinEditNumOfDoors", 3);
+        }
+        for (const char* label : {"lblAreaLength", "lblAreaWidth", "lblAreaHeight", "lblAreaWorkNeeded"}) {
+            const bool red = redLabels.contains(QLatin1String(label));
+            QVERIFY2(isRed(child<QWidget>(e, label)) == red, label);
+            QCOMPARE(text(e, label).startsWith(QLatin1String("* ")), red);
+        }
+        QCOMPARE(child<QWidget>(e, "SpinEditAreaHeight")->isVisible(), FETCH(bool, heightVisible));
+        QCOMPARE(child<QWidget>(e, "SpinEditAreaWidth")->isVisible(), FETCH(bool, widthVisible));
+        QCOMPARE(child<QWidget>(e, "btnCompleteWorkSheet")->isEnabled(), FETCH(bool, complete));
+        if (workOn == 2)
+            QCOMPARE(lstvwInvoiceData.at(0)[wsAreaHeight], QStringLiteral("0"));
+        if (setUp == QLatin1String("doors")) {
+            click(e, "btnCompleteWorkSheet");
+            QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
+            QCOMPARE(lstvwInvoiceData.at(0)[wsAreaSQFT], QStringLiteral("0"));
+            QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$104.70")); // 3 x (28.35 + 6.55)
+            QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        }
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::taxOptions() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        auto* exempt = child<QCheckBox>(e, "ckbxTaxExempt");
+        auto* local = child<QCheckBox>(e, "ckbxTaxOption1");
+        auto* state = child<QCheckBox>(e, "ckbxTaxOption2");
+        auto* third = child<QCheckBox>(e, "ckbxTaxOption3");
+        QCOMPARE(local->text(), QStringLiteral("Local Tax"));
+        QCOMPARE(state->text(), QStringLiteral("State Tax"));
+        QCOMPARE(third->text(), QStringLiteral("Tax Option 3")); // rate 0: disabled, caption kept
+        QVERIFY(!third->isEnabled());
+        QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, local->height() / 2));
+        QTest::mouseClick(state, Qt::LeftButton, {}, QPoint(5, state->height() / 2));
+        QVERIFY(local->isChecked() && state->isChecked());
+        QVERIFY(gInvHeader.strUseTax1 && gInvHeader.strUseTax2);
+        QTest::mouseClick(exempt, Qt::LeftButton, {}, QPoint(5, exempt->height() / 2));
+        QVERIFY(exempt->isChecked());
+        QVERIFY(!local->isChecked() && !state->isChecked());
+        QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, local->height() / 2));
+        QVERIFY(!local->isChecked()); // exempt wins
+        QVERIFY(gInvHeader.strCustTaxExempt && !gInvHeader.strUseTax1);
+        QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$0.00"));
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::incompleteSheetIsNotOpened() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        auto* name = child<QLineEdit>(e, "txtAreaName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Hall"));
+        QVERIFY(!child<QWidget>(e, "btnCompleteWorkSheet")->isEnabled());
+        // Back to page 0 the only way left: a second sheet is added and removed; here the test
+        // shows page 0 the way Remove and Complete do.
+        e->findChild<QStackedWidget*>(QStringLiteral("PageControlInvoice"))->setCurrentIndex(0);
+        e->pChangeData();
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(MessageBoxSeam::lastShown(),
+                 QStringLiteral("Information: Hall is not complete. \r\nPlease add needed area work."));
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::removeWorkSheet() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
+        MessageBoxSeam::queueAnswer(QMessageBox::Cancel);
+        click(e, "btnRemoveWorkSheet");
+        QCOMPARE(MessageBoxSeam::lastShown(),
+                 QStringLiteral("Question: Remove Work Sheet Bedroom from Estimate 512?"));
+        QCOMPARE(lstvwInvoiceData.size(), 1);
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        click(e, "btnRemoveWorkSheet");
+        QVERIFY(lstvwInvoiceData.isEmpty());
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
+        QCOMPARE(text(e, "lblAddNewWorkSheet"), QStringLiteral("* Add a new Work Sheet"));
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled());
+        QCOMPARE(child<QTreeWidget>(e, "lstvwWorkSheetName")->topLevelItemCount(), 0);
+    });
+    QCOMPARE(
+        TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData WHERE intInvNumber = 512")),
+        QStringLiteral("1"));
+}
+
+void TestDocumentEditor::savedTaxRatesQuestion() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET dbTaxRate2 = 0.06"));
+    pLoadCompanyData();
+    MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QCOMPARE(
+            MessageBoxSeam::shown().value(0),
+            QStringLiteral("Question: Saved Tax Rates for Estimate 512 are different than current Tax Rates, "
+                           "Do you want to update to current Tax Rates?"));
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        QCOMPARE(gInvHeader.dbTaxRate2, 0.06);
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT dbTaxRate2 FROM tblInvHeader WHERE intInvNumber = 512")),
+             QStringLiteral("0.06"));
+    // Saved with the current rates, the question is not asked again.
+    MessageBoxSeam::clear();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QVERIFY(MessageBoxSeam::shown().isEmpty());
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled());
+    });
+}
+
+void TestDocumentEditor::closingQuestions() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        auto* po = child<QLineEdit>(e, "txtCustPO");
+        QTest::keyClicks(po, QStringLiteral("PO-77"));
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        MessageBoxSeam::queueAnswer(QMessageBox::Cancel);
+        QVERIFY(!e->close());
+        QCOMPARE(MessageBoxSeam::lastShown(), QStringLiteral("Question: Save changes to Estimate 512?"));
+        QVERIFY(e->isVisible());
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        QVERIFY(e->close());
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT strCustPONumber FROM tblInvHeader WHERE intInvNumber = 512")),
+             QStringLiteral("PO-77"));
+    // An unfinished sheet asks whether to go on working.
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        click(e, "btnAddWorkSheet");
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        QVERIFY(!e->close());
+        QCOMPARE(MessageBoxSeam::lastShown(),
+                 QStringLiteral(
+                     "Question: Estimate 512 is not complete. To save changes click cancel and complete "
+                     "Work Sheet.\r\nDo you want to resume working on Estimate 512?"));
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        QVERIFY(e->close());
+    });
+    QCOMPARE(
+        TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData WHERE intInvNumber = 512")),
+        QStringLiteral("1"));
+}
+
+void TestDocumentEditor::pdfDialogProposesKindAndNumber() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    FileDialogSeam::clear();
+    FileDialogSeam::queueAnswer({});
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) { child<QAction>(e, "actPDF")->trigger(); });
+    QCOMPARE(FileDialogSeam::requests().size(), 1);
+    const TrecFileDialogRequest request = FileDialogSeam::requests().first();
+    QVERIFY(request.kind == TFileDialogKind::SaveFile);
+    QCOMPARE(request.caption, QStringLiteral("Estimate 512"));
+    QCOMPARE(request.directory, QStringLiteral("Estimate  512"));
+}
+
+void TestDocumentEditor::deleteClosesWithoutSaving() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QTest::keyClicks(child<QLineEdit>(e, "txtCustPO"), QStringLiteral("9"));
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        child<QAction>(e, "actDelete")->trigger();
+        QCOMPARE(MessageBoxSeam::shown(), QStringList{"Question: Delete Estimate 512?"});
+        QVERIFY(!e->isVisible());
+    });
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvHeader")),
+             QStringLiteral("0"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData")), QStringLiteral("0"));
+}
+
+void TestDocumentEditor::loneDecimalSeparatorKeepsTheDocument() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        child<QTabWidget>(e, "PageControlWorkSheet")->setCurrentIndex(3);
+        spin(e, "SpinEditNumOfPaintCoats", 0);
+        auto* labor = child<QLineEdit>(e, "txtExtraChargesLabor");
+        QTest::keyClicks(labor, QStringLiteral("125"));
+        QCOMPARE(text(e, "txtAreaTotal"), QStringLiteral("$125.00"));
+        labor->clear();
+        MessageBoxSeam::clear();
+        QTest::keyClicks(labor, QStringLiteral("."));
+        QCOMPARE(labor->text(), QStringLiteral("."));
+        QCOMPARE(MessageBoxSeam::shown().size(), 1);
+        QVERIFY(MessageBoxSeam::shown().first().startsWith(QLatin1String("Error: ")));
+        QCOMPARE(lstvwInvoiceData.size(), 1);
+        QCOMPARE(txtInvoiceNotes, QString());
+        QTest::keyClicks(labor, QStringLiteral("5"));
+        QCOMPARE(text(e, "txtAreaTotal"), QStringLiteral("$0.50"));
+        QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$0.50"));
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::keyFilterOfExtraCharges() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        child<QTabWidget>(e, "PageControlWorkSheet")->setCurrentIndex(3);
+        auto* material = child<QLineEdit>(e, "txtExtraChargesMaterial");
+        QTest::keyClicks(material, QStringLiteral("1a2.3.4-5e"));
+        QCOMPARE(material->text(), QStringLiteral("12.345"));
+        QTest::keyClick(material, Qt::Key_Backspace);
+        QCOMPARE(material->text(), QStringLiteral("12.34"));
+        QTest::keyClicks(material, QStringLiteral("56789"));
+        QCOMPARE(material->text().size(), 9);
+        QCOMPARE(lstvwInvoiceData.at(0)[wsExtraChargesMaterial], material->text());
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+namespace {
+void onDialog(const char* name, std::function<void(QDialog*)> script) {
+    QTimer::singleShot(0, [name, script] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QLatin1String(name));
+        script(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+void triggerToolButton(QDialog* dialog, const char* action) {
+    auto* a = dialog->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(a && a->isVisible(), action);
+    a->trigger();
+}
+} // namespace
+
+void TestDocumentEditor::notesDialog() {
+    TTestDataFolder folder;
+    gInvHeader = TrecInvHeader();
+    gInvHeader.strInvName = kWorkOrder;
+    gInvHeader.intInvNumber = 77;
+    txtInvoiceNotes = QStringLiteral("Use the side door.");
+    onDialog("TfrmInvoiceNotes", [](QDialog* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Work Order 77 Notes"));
+        auto* memo = d->findChild<QPlainTextEdit*>(QStringLiteral("txtInvoiceNotes"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Use the side door."));
+        QCOMPARE(memo->toolTip(), QStringLiteral("Add notes to Work Order 77"));
+        QVERIFY(!d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->isVisible());
+        QTest::keyClicks(memo, QStringLiteral(" Dog in yard."));
+        triggerToolButton(d, "tlbtnCancel");
+    });
+    pShowInvoiceNotes();
+    QVERIFY(!gChangesMade);
+    QCOMPARE(txtInvoiceNotes, QStringLiteral("Use the side door."));
+    onDialog("TfrmInvoiceNotes", [](QDialog* d) {
+        auto* memo = d->findChild<QPlainTextEdit*>(QStringLiteral("txtInvoiceNotes"));
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral(" Dog in yard."));
+        triggerToolButton(d, "tlbtnOK");
+    });
+    pShowInvoiceNotes();
+    QVERIFY(gChangesMade);
+    QCOMPARE(txtInvoiceNotes, QStringLiteral("Use the side door. Dog in yard."));
+}
+
+void TestDocumentEditor::paidAndDepositDialog_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("owed");
+    QTest::addColumn<double>("paid");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("amountShown");
+    QTest::addColumn<QString>("recommended");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("estimate") << "Estimate" << 1000.0 << 0.0 << "Deposit Amount"
+                              << "62.5"
+                              << "$300.00"
+                              << "$1,000.00";
+    QTest::newRow("invoice") << "Invoice" << 321.65 << 100.0 << "Amount Paid"
+                             << "100"
+                             << ""
+                             << "$321.65";
+}
+
+void TestDocumentEditor::paidAndDepositDialog() {
+    QFETCH(QString, kind);
+    TTestDataFolder folder;
+    gCmpnyInvData.gDepositPercent = 30;
+    gInvHeader = TrecInvHeader();
+    gInvHeader.strInvName = kind;
+    gInvHeader.dbInvTotal = FETCH(double, owed);
+    gInvHeader.dbPaidAmount = FETCH(double, paid);
+    gInvHeader.dbDepositAmount = 62.5;
+    const bool deposit = kind == QLatin1String("Estimate");
+    onDialog("TfrmPaidAndDeposit", [&](QDialog* d) {
+        QCOMPARE(d->windowTitle(), FETCH(QString, caption));
+        auto* amount = d->findChild<QLineEdit*>(QStringLiteral("txtPaidAndDeposit"));
+        auto* paidInFull = d->findChild<QCheckBox*>(QStringLiteral("ckbxPaidInFull"));
+        QCOMPARE(amount->text(), FETCH(QString, amountShown));
+        QCOMPARE(paidInFull->isVisible(), !deposit);
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("txtRecDepositAmount"))->isVisible(), deposit);
+        if (deposit)
+            QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("txtRecDepositAmount"))->text(),
+                     FETCH(QString, recommended));
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("txtInvTotal"))->text(), FETCH(QString, total));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblInvTotal"))->text(),
+                 kind + QStringLiteral(" Total"));
+        QVERIFY(!d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->isVisible());
+        amount->clear();
+        QVERIFY(!d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->isVisible());
+        if (deposit)
+            QTest::keyClicks(amount, QStringLiteral("250"));
+        else
+            QTest::mouseClick(paidInFull, Qt::LeftButton, {}, QPoint(6, paidInFull->height() / 2));
+        triggerToolButton(d, "tlbtnOK");
+    });
+    pShowPaidAndDeposit();
+    QVERIFY(gChangesMade);
+    if (deposit) {
+        QCOMPARE(gInvHeader.dbDepositAmount, 250.0);
+        QVERIFY(!gInvHeader.strPaidInFull);
+    } else {
+        QCOMPARE(gInvHeader.dbPaidAmount, 0.0); // an empty amount stores 0
+        QVERIFY(gInvHeader.strPaidInFull);
+    }
+}
+
+void TestDocumentEditor::paidAndDepositRejectsALoneSeparator() {
+    TTestDataFolder folder;
+    gInvHeader = TrecInvHeader();
+    gInvHeader.strInvName = kInvoice;
+    gInvHeader.dbPaidAmount = 40;
+    onDialog("TfrmPaidAndDeposit", [](QDialog* d) {
+        auto* amount = d->findChild<QLineEdit*>(QStringLiteral("txtPaidAndDeposit"));
+        amount->clear();
+        QTest::keyClicks(amount, QStringLiteral("x.y."));
+        QCOMPARE(amount->text(), QStringLiteral("."));
+        MessageBoxSeam::clear();
+        QVERIFY_THROWS_EXCEPTION(EConvertError, d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->trigger());
+        QVERIFY(d->isVisible());
+    });
+    pShowPaidAndDeposit();
+    QVERIFY(!gChangesMade);
+    QCOMPARE(gInvHeader.dbPaidAmount, 40.0);
+}
+
+void TestDocumentEditor::screenshots() {
+    const QString dir = qEnvironmentVariable("PAINTER_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("set PAINTER_SCREENSHOT_DIR to save screenshots of the editor");
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        QCoreApplication::processEvents();
+        e->grab().save(dir + QStringLiteral("/editor-page0-new.png"));
+        setJoeBlow();
+        child<QAction>(e, "actAddCustomer")->trigger();
+        e->pChangeData();
+        click(e, "btnAddWorkSheet");
+        e->grab().save(dir + QStringLiteral("/editor-page1-empty.png"));
+        fillBedroom(e);
+        QCoreApplication::processEvents();
+        e->grab().save(dir + QStringLiteral("/editor-page1-bedroom.png"));
+        click(e, "btnCompleteWorkSheet");
+        e->grab().save(dir + QStringLiteral("/editor-page0-bedroom.png"));
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+int main(int argc, char* argv[]) {
+    TPainterApplication app(argc, argv);
+    pUseTestLocale();
+    TestDocumentEditor test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_document_editor.moc"
