@@ -6,6 +6,7 @@
 #include "unitFileDialog.h"
 #include "unitGuiApplication.h"
 #include "unitInvoice.h"
+#include "unitPrinterDevice.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitShowForms.h"
@@ -13,6 +14,7 @@
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 #include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmMain.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -96,11 +99,39 @@ void click(QWidget* editor, const char* name) {
                       indicator ? QPoint(6, button->height() / 2) : button->rect().center());
 }
 
+// Picks the customer whose row shows lastName in the customer window the next Add Customer opens.
+void chooseCustomerOnNextOpen(const QString& lastName) {
+    QTimer::singleShot(0, [lastName] {
+        QWidget* chooser = QApplication::activeModalWidget();
+        QVERIFY(chooser);
+        QCOMPARE(chooser->objectName(), QStringLiteral("TfrmCustomer"));
+        auto* list = chooser->findChild<QTreeWidget*>(QStringLiteral("lstvCustomers"));
+        QVERIFY(list);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            for (int column = 0; column < list->columnCount(); ++column) {
+                if (!item->text(column).split(QLatin1Char(' ')).contains(lastName))
+                    continue;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                return;
+            }
+        }
+        chooser->close();
+        QFAIL("customer not listed");
+    });
+}
+
+void chooseJoeBlow(QWidget* editor) {
+    chooseCustomerOnNextOpen(QStringLiteral("Blow"));
+    click(editor, "btnAddCustomer");
+}
+
+// A saved document's customer as the chooser would have copied it.
 void setJoeBlow() {
     gInvHeader.strCustCmpnyName = QStringLiteral("Joes Bar and Grill");
     gInvHeader.strCustFullName = QStringLiteral("Joe Blow");
     gInvHeader.strCustAddress = QStringLiteral("123 Joes Street");
-    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City, Joe State 12345");
+    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City Joe State 12345");
     gInvHeader.strCustMainPhone = QStringLiteral("225-123-4567");
 }
 
@@ -133,6 +164,7 @@ private slots:
     }
 
     void newDocumentOpensAsRequired();
+    void mainPathFromNewInvoiceToReopening();
     void addNeedsACustomerAndRespectsTheLimit();
     void dimensionRules_data();
     void dimensionRules();
@@ -142,6 +174,7 @@ private slots:
     void savedTaxRatesQuestion();
     void closingQuestions();
     void pdfDialogProposesKindAndNumber();
+    void printGoesToTheDefaultPrinter();
     void deleteClosesWithoutSaving();
     void loneDecimalSeparatorKeepsTheDocument();
     void keyFilterOfExtraCharges();
@@ -213,12 +246,97 @@ void openSaved(int number, std::function<void(TfrmInvoicePainterStandard*)> scri
 
 // A new document with Joe Blow as customer and one empty sheet on page 1.
 void newDocumentWithSheet(TfrmInvoicePainterStandard* e) {
-    setJoeBlow();
-    child<QAction>(e, "actAddCustomer")->trigger();
-    e->pChangeData();
+    chooseJoeBlow(e);
     click(e, "btnAddWorkSheet");
 }
 } // namespace
+
+void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
+    TTestDataFolder folder;
+    TfrmMain main;
+    main.show();
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        chooseJoeBlow(e);
+        QCOMPARE(text(e, "txtCustInformation"),
+                 QStringLiteral(
+                     "Joes Bar and Grill\nJoe Blow\n123 Joes Street\nJoe City Joe State 12345\n"
+                     "225-123-4567\n\nNotes ( Not Printed ):\n"
+                     "Customer notes for office use only. These notes do not show or print on Invoices."));
+        QCOMPARE(text(e, "btnAddCustomer"), QStringLiteral("Change Customer"));
+        QCOMPARE(child<QComboBox>(e, "cmbPaymentTerms")->currentText(), QStringLiteral("Due upon receipt"));
+        click(e, "btnAddWorkSheet");
+        fillBedroom(e);
+        QCOMPARE(text(e, "txtAreaSQFTTotal"), QStringLiteral("472"));
+        QCOMPARE(text(e, "txtAreaTotal"), QStringLiteral("$396.92"));
+        QCOMPARE(child<QGroupBox>(e, "GroupBoxWorkSheet")->title(),
+                 QStringLiteral("Work Sheet Name: Bedroom"));
+        click(e, "btnCompleteWorkSheet");
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
+        QCOMPARE(text(e, "txtInvoiceSubTotal"), QStringLiteral("$396.92"));
+        QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$0.00"));
+        QCOMPARE(text(e, "txtInvoiceDiscount"), QStringLiteral("$0.00"));
+        QCOMPARE(text(e, "txtPaidAndDeposit"), QStringLiteral("$0.00"));
+        QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$396.92"));
+        QCOMPARE(text(e, "lblTotal"), QStringLiteral("Estimate Total"));
+        QVERIFY(!child<QLabel>(e, "lblRequiredDataLine")->isVisible());
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Bedroom"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("472"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("$396.92"));
+        // Taxes chosen for the document count at once.
+        click(e, "ckbxTaxOption1");
+        click(e, "ckbxTaxOption2");
+        QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$24.73")); // 396.92 x 0.0623
+        QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$421.65"));
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        child<QAction>(e, "actSave")->trigger();
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled());
+        QVERIFY(child<QAction>(e, "actDelete")->isEnabled());
+        QCOMPARE(e->windowTitle(), QStringLiteral("Estimate 500"));
+        // Saving reloads the window's choices; the sheet must come through whole.
+        QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$421.65"));
+        QCOMPARE(lstvwInvoiceData.at(0)[wsWash], QStringLiteral("-1"));
+    });
+    main.findChild<QAction*>(QStringLiteral("actNewInvoice"))->trigger();
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT intInvNumber FROM tblCompanyInvData")),
+             QStringLiteral("501"));
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT strInvTotal FROM tblInvHeader WHERE intInvNumber = 500")),
+             QStringLiteral("$421.65"));
+
+    // Opened again as the saved-documents window does it.
+    openSaved(500, [&](TfrmInvoicePainterStandard* e) {
+        QCOMPARE(e->windowTitle(), QStringLiteral("Estimate 500"));
+        QVERIFY(MessageBoxSeam::shown().isEmpty());
+        QVERIFY(text(e, "txtCustInformation").startsWith(QLatin1String("Joes Bar and Grill\nJoe Blow\n")));
+        auto* kinds = child<QComboBox>(e, "cmbInvoiceType");
+        QStringList offered;
+        for (int i = 0; i < kinds->count(); ++i)
+            offered << kinds->itemText(i);
+        QCOMPARE(offered, QStringList({"Estimate", "Work Order", "Invoice"}));
+        QVERIFY(kinds->isEnabled());
+        QVERIFY(child<QCheckBox>(e, "ckbxTaxOption1")->isChecked());
+        QVERIFY(child<QCheckBox>(e, "ckbxTaxOption2")->isChecked());
+        QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$421.65"));
+        QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$24.73"));
+        QCOMPARE(child<QComboBox>(e, "cmbPaymentTerms")->currentText(), QStringLiteral("Due upon receipt"));
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
+        QCOMPARE(text(e, "txtAreaName"), QStringLiteral("Bedroom"));
+        QCOMPARE(child<QSpinBox>(e, "SpinEditAreaLength")->value(), 12);
+        QCOMPARE(child<QSpinBox>(e, "SpinEditAreaWidth")->value(), 10);
+        QCOMPARE(child<QSpinBox>(e, "SpinEditAreaHeight")->value(), 8);
+        QCOMPARE(child<QSpinBox>(e, "SpinEditNumOfPaintCoats")->value(), 2);
+        QCOMPARE(child<QSpinBox>(e, "SpinEditNumOfTrimCoats")->value(), 1);
+        QVERIFY(child<QCheckBox>(e, "ckbxWash")->isChecked());
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled()); // nothing changed by looking
+        click(e, "btnCompleteWorkSheet");
+    });
+    QVERIFY(!gDocumentEditorOpen);
+}
 
 void TestDocumentEditor::addNeedsACustomerAndRespectsTheLimit() {
     TTestDataFolder folder;
@@ -442,8 +560,27 @@ void TestDocumentEditor::pdfDialogProposesKindAndNumber() {
     QCOMPARE(FileDialogSeam::requests().size(), 1);
     const TrecFileDialogRequest request = FileDialogSeam::requests().first();
     QVERIFY(request.kind == TFileDialogKind::SaveFile);
-    QCOMPARE(request.caption, QStringLiteral("Estimate 512"));
-    QCOMPARE(request.directory, QStringLiteral("Estimate  512"));
+    QCOMPARE(request.caption, QStringLiteral("Save Estimate  512 as .pdf Document"));
+    QCOMPARE(request.directory, QStringLiteral("Estimate  512.pdf"));
+}
+
+void TestDocumentEditor::printGoesToTheDefaultPrinter() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    const QString pdf = folder.root() + QStringLiteral("/printer.pdf");
+    PrinterSeam::pointAtPdfFile(pdf);
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QVERIFY(child<QAction>(e, "actPrint")->isEnabled());
+        child<QAction>(e, "actPrint")->trigger();
+    });
+    PrinterSeam::reset();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(printed.contains(QLatin1String("Bedroom")), qPrintable(printed));
+    QVERIFY(printed.contains(QLatin1String("Joes Bar and Grill")));
+    QVERIFY(printed.contains(QLatin1String("396.92")));
 }
 
 void TestDocumentEditor::deleteClosesWithoutSaving() {
@@ -643,9 +780,7 @@ void TestDocumentEditor::screenshots() {
     onEditor([&](TfrmInvoicePainterStandard* e) {
         QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page0-new.png"));
-        setJoeBlow();
-        child<QAction>(e, "actAddCustomer")->trigger();
-        e->pChangeData();
+        chooseJoeBlow(e);
         click(e, "btnAddWorkSheet");
         e->grab().save(dir + QStringLiteral("/editor-page1-empty.png"));
         fillBedroom(e);

@@ -221,14 +221,24 @@ void TestMainWindow::recurringGroup() {
 
 void TestMainWindow::launcherFlags() {
     TTestDataFolder folder;
+    // The windows themselves are tested on their own; here they are closed as soon as they open.
+    auto closeNextModal = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+    };
     gDocumentEditorOpen = false;
+    closeNextModal();
     pShowCustomer();
     QCOMPARE(gCurrentWindowKind, int(wkCustomerList));
+    closeNextModal();
     pShowPriceSheet();
     QCOMPARE(gCurrentWindowKind, int(wkPriceSheet));
     gCurrentWindowKind = wkDocument;
     gDocumentEditorOpen = true;
     gChangesMade = true;
+    closeNextModal();
     pShowCustomer(); // a chooser for the open document leaves the kind alone
     QCOMPARE(gCurrentWindowKind, int(wkDocument));
     QVERIFY(!gChangesMade);

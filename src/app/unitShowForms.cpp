@@ -1,11 +1,15 @@
 #include "unitShowForms.h"
 
+#include "unitAppInfo.h"
 #include "unitInvoice.h"
 #include "unitVariables.h"
+#include "unitfrmAbout.h"
+#include "unitfrmCustomer.h"
+#include "unitfrmCustomerBasic.h"
 #include "unitfrmInvoiceNotes.h"
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmPaidAndDeposit.h"
-#include "unitfrmAbout.h"
+#include "unitfrmPricePainter.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -38,12 +42,17 @@ void pShowCustomer() {
     if (!gDocumentEditorOpen)
         gCurrentWindowKind = wkCustomerList;
     gChangesMade = false;
+    if (fEdition() == 1)
+        showModal<TfrmCustomerBasic>();
+    else
+        showModal<TfrmCustomer>();
 }
 
 void pShowPriceSheet() {
     if (!gDocumentEditorOpen)
         gCurrentWindowKind = wkPriceSheet;
     gChangesMade = false;
+    showModal<TfrmPricePainter>();
 }
 
 void pShowTextEditor() {

@@ -5,6 +5,7 @@
 #include "unitAppPreferences.h"
 #include "unitClock.h"
 #include "unitDataModImages.h"
+#include "unitModPrintData.h"
 #include "unitPlanner.h"
 #include "unitRecurring.h"
 #include "unitShowForms.h"
@@ -99,8 +100,14 @@ void TfrmMain::pCreateMenusAndToolBar() {
     connect(actUpdate, &QAction::triggered, this, [] { pShowUpdate(); });
     connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
     connect(actAbout, &QAction::triggered, this, [] { pShowAbout(); });
-    connect(actPrint, &QAction::triggered, this, [] { gCurrentWindowKind = wkPlannerList; });
-    connect(actPrintPreview, &QAction::triggered, this, [] { gCurrentWindowKind = wkPlannerList; });
+    connect(actPrint, &QAction::triggered, this, [] {
+        gCurrentWindowKind = wkPlannerList;
+        pPrint();
+    });
+    connect(actPrintPreview, &QAction::triggered, this, [] {
+        gCurrentWindowKind = wkPlannerList;
+        pPrintPreview();
+    });
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenuBar"));

@@ -7,14 +7,15 @@
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitDataModImages.h"
-#include "unitFileDialog.h"
 #include "unitInvoice.h"
+#include "unitModPrintData.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
+#include "unitfrmPrntPreview.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -270,9 +271,9 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actSave, &QAction::triggered, this, [this] { pSaveInvData(); });
     connect(actDelete, &QAction::triggered, this, [this] { pDelete(); });
-    connect(actPDF, &QAction::triggered, this, [this] { pCreatePdf(); });
-    connect(actPrint, &QAction::triggered, this, [] { pPrintCurrentDocument(); });
-    connect(actPrintPreview, &QAction::triggered, this, [] { pPreviewCurrentDocument(); });
+    connect(actPDF, &QAction::triggered, this, [this] { pExportPdfDocument(this); });
+    connect(actPrint, &QAction::triggered, this, [] { pPrint(); });
+    connect(actPrintPreview, &QAction::triggered, this, [] { pPrintPreview(); });
     connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
     connect(actPaidDeposit, &QAction::triggered, this, [this] {
         pShowPaidAndDeposit();
@@ -707,7 +708,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildTotalsPanel() {
 void TfrmInvoicePainterStandard::pWireWorkSheetControls() {
     auto handler = [this](QObject* control) {
         return [this, control] {
-            if (!bShowingSheet)
+            // Controls filled by the program (loading, showing a sheet) must not write back into it.
+            if (!bShowingSheet && !bBusy)
                 pSetWorkSheetData(control);
         };
     };
@@ -1404,19 +1406,6 @@ void TfrmInvoicePainterStandard::pEditSavedPrices() {
     pChangeData();
     pSaveInvData();
     gChangesMade = false;
-}
-
-void TfrmInvoicePainterStandard::pCreatePdf() {
-    TrecFileDialogRequest request;
-    request.kind = TFileDialogKind::SaveFile;
-    request.caption = fKindAndNumber();
-    request.directory =
-        gInvHeader.strInvName + QStringLiteral("  ") + QString::number(gInvHeader.intInvNumber);
-    request.filter = QStringLiteral("PDF files (*.pdf)");
-    const TrecFileDialogAnswer answer = fFileDialog(this, request);
-    if (!answer.accepted)
-        return;
-    pCreatePdfOfCurrentDocument(answer.path);
 }
 
 bool TfrmInvoicePainterStandard::FormCloseQuery() {

@@ -64,7 +64,6 @@ private:
     void pDelete();
     void pAddCustomer();
     void pEditSavedPrices();
-    void pCreatePdf();
     void pSetPageActionsVisible(bool projectPage);
     void pMark(QWidget* label, const QString& text, bool required);
     QString fKindAndNumber() const;

@@ -1,0 +1,737 @@
+#include "unitfrmCustomer.h"
+
+#include "unitApis.h"
+#include "unitAppInfo.h"
+#include "unitCompanyData.h"
+#include "unitDataModImages.h"
+#include "unitModPrintData.h"
+#include "unitShowMessageBox.h"
+#include "unitShowfrmSaving.h"
+#include "unitVariables.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNotesLimit = 250;
+constexpr int kPaymentTermsLimit = 25;
+constexpr int kSearchTextLimit = 30;
+
+// List columns: caption and designed width (0 = hidden).
+struct TrecListColumn {
+    const char* caption;
+    int width;
+};
+constexpr TrecListColumn kListColumns[] = {
+    {"Cust ID", 0},   {"Company", 150},         {"Customer Name", 140},
+    {"Address", 150}, {"City, State Zip", 150}, {"Phone Number", 120},
+};
+
+const QString kSaveQuestion = QStringLiteral("Save changes to this customer?");
+
+// Sets the flag for as long as the program itself fills controls.
+class TLoading {
+public:
+    explicit TLoading(int& counter) : mCounter(counter) { ++mCounter; }
+    ~TLoading() { --mCounter; }
+    TLoading(const TLoading&) = delete;
+    TLoading& operator=(const TLoading&) = delete;
+
+private:
+    int& mCounter;
+};
+
+// Closes the progress window however the operation ends.
+class TSavingForm {
+public:
+    explicit TSavingForm(const QString& caption) { pShowSavingForm(caption); }
+    ~TSavingForm() { pCloseSavingForm(); }
+    TSavingForm(const TSavingForm&) = delete;
+    TSavingForm& operator=(const TSavingForm&) = delete;
+};
+
+// A field the user left alone keeps the stored text, even where that is longer than the field
+// could show.
+QString keptText(const QString& shown, const QString& loaded, int maxLength) {
+    return shown == loaded.left(maxLength) ? loaded : shown;
+}
+} // namespace
+
+TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmCustomer"));
+    pCreateToolBar();
+    pgctrlCustomer = new QStackedWidget(this);
+    pgctrlCustomer->setObjectName(QStringLiteral("pgctrlCustomer"));
+    pCreateListPage();
+    pCreateEditPage();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(ToolBarfrmCustomer);
+    layout->addWidget(pgctrlCustomer);
+    resize(820, 500);
+
+    // The report prints the customers the list shows, in list order, each read again by its ID.
+    mPrintList = std::make_unique<TPrintListLink>(wkCustomerList, [this] {
+        TrecPrintList list;
+        for (int i = 0; i < lstvCustomers->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = lstvCustomers->topLevelItem(i);
+            TrecListRow row{item->text(0), {}};
+            for (int column = 1; column < lstvCustomers->columnCount(); ++column)
+                row.subItems << item->text(column);
+            list.rows << row;
+        }
+        return list;
+    });
+}
+
+TfrmCustomer::~TfrmCustomer() = default;
+
+QAction* TfrmCustomer::makeAction(const char* name, const QString& caption, const QString& icon,
+                                  const QString& hint) {
+    auto* action = new QAction(TdatamodImages::icon(icon), caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+void TfrmCustomer::pCreateToolBar() {
+    actClose =
+        makeAction("actClose", QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close"));
+    actNewCustomer = makeAction("actNewCustomer", QStringLiteral("New Customer"), QStringLiteral("add"),
+                                QStringLiteral("Add a new Customer"));
+    actSave = makeAction("actSave", QStringLiteral("Save"), QStringLiteral("save"),
+                         QStringLiteral("Save changes to current Customer"));
+    actCancel = makeAction("actCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"),
+                           QStringLiteral("Cancel and return to main Customer list"));
+    actDelete = makeAction("actDelete", QStringLiteral("Delete"), QStringLiteral("delete"),
+                           QStringLiteral("Delete current Customer"));
+    actPrintPreview =
+        makeAction("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
+                   QStringLiteral("Print Preview customer list"));
+    actPrint = makeAction("actPrint", QStringLiteral("Print"), QStringLiteral("print"),
+                          QStringLiteral("Print customer list"));
+    actHelp =
+        makeAction("actHelp", QStringLiteral("Help"), QStringLiteral("help"), QStringLiteral("Open Help"));
+    actNewCustomer->setShortcut(QKeySequence::New);
+    actSave->setShortcut(QKeySequence::Save);
+    actPrint->setShortcut(QKeySequence::Print);
+    actHelp->setShortcut(QKeySequence::HelpContents);
+
+    connect(actClose, &QAction::triggered, this, &QWidget::close);
+    connect(actNewCustomer, &QAction::triggered, this, &TfrmCustomer::actNewCustomerExecute);
+    connect(actSave, &QAction::triggered, this, &TfrmCustomer::actSaveExecute);
+    connect(actCancel, &QAction::triggered, this, &TfrmCustomer::actCancelExecute);
+    connect(actDelete, &QAction::triggered, this, &TfrmCustomer::actDeleteExecute);
+    connect(actPrintPreview, &QAction::triggered, this, [this] { pPrintCustomerList(true); });
+    connect(actPrint, &QAction::triggered, this, [this] { pPrintCustomerList(false); });
+    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
+
+    ToolBarfrmCustomer = new QToolBar(this);
+    ToolBarfrmCustomer->setObjectName(QStringLiteral("ToolBarfrmCustomer"));
+    ToolBarfrmCustomer->setIconSize(QSize(32, 32));
+    ToolBarfrmCustomer->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBarfrmCustomer->addAction(actClose);
+    ToolBarfrmCustomer->addSeparator();
+    ToolBarfrmCustomer->addAction(actNewCustomer);
+    ToolBarfrmCustomer->addSeparator();
+    ToolBarfrmCustomer->addActions({actSave, actCancel, actDelete});
+    ToolBarfrmCustomer->addSeparator();
+    ToolBarfrmCustomer->addActions({actPrintPreview, actPrint});
+    ToolBarfrmCustomer->addSeparator();
+    ToolBarfrmCustomer->addAction(actHelp);
+    for (QAction* action : ToolBarfrmCustomer->actions())
+        if (QWidget* button = ToolBarfrmCustomer->widgetForAction(action); button && !action->isSeparator())
+            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+}
+
+QLineEdit* TfrmCustomer::makeField(const char* name, int maxLength) {
+    auto* field = new QLineEdit(gbxCustomer);
+    field->setObjectName(QLatin1String(name));
+    field->setMaxLength(maxLength);
+    connect(field, &QLineEdit::textChanged, this, &TfrmCustomer::pEnableSavebtn);
+    return field;
+}
+
+QLabel* TfrmCustomer::makeLabel(const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, buddy->parentWidget());
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+void TfrmCustomer::pCreateListPage() {
+    tbsheetListArea = new QWidget(pgctrlCustomer);
+    tbsheetListArea->setObjectName(QStringLiteral("tbsheetListArea"));
+
+    cmboCustSearch = new QComboBox(tbsheetListArea);
+    cmboCustSearch->setObjectName(QStringLiteral("cmboCustSearch"));
+    cmboCustSearch->addItems(fCustomerSearchModes());
+    cmboCustSearch->setMaxVisibleItems(14);
+    auto* lblCustSearch = new QLabel(QStringLiteral("Search By: "), tbsheetListArea);
+    lblCustSearch->setObjectName(QStringLiteral("lblCustSearch"));
+    lblCustSearch->setBuddy(cmboCustSearch);
+    connect(cmboCustSearch, &QComboBox::currentIndexChanged, this, &TfrmCustomer::cmboCustSearchChange);
+
+    txtCustSearch = new QLineEdit(tbsheetListArea);
+    txtCustSearch->setObjectName(QStringLiteral("txtCustSearch"));
+    txtCustSearch->setMaxLength(kSearchTextLimit);
+    auto* lblCustSearchFor = new QLabel(QStringLiteral("Search For: "), tbsheetListArea);
+    lblCustSearchFor->setObjectName(QStringLiteral("lblCustSearchFor"));
+    lblCustSearchFor->setBuddy(txtCustSearch);
+    connect(txtCustSearch, &QLineEdit::textChanged, this, &TfrmCustomer::txtCustSearchChange);
+
+    lstvCustomers = new QTreeWidget(tbsheetListArea);
+    lstvCustomers->setObjectName(QStringLiteral("lstvCustomers"));
+    lstvCustomers->setAccessibleName(QStringLiteral("Customer list"));
+    lstvCustomers->setRootIsDecorated(false);
+    lstvCustomers->setUniformRowHeights(true);
+    lstvCustomers->setAllColumnsShowFocus(true);
+    lstvCustomers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstvCustomers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstvCustomers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList captions;
+    for (const auto& column : kListColumns)
+        captions << QLatin1String(column.caption);
+    lstvCustomers->setHeaderLabels(captions);
+    lstvCustomers->header()->setStretchLastSection(false);
+    for (int i = 0; i < int(std::size(kListColumns)); ++i) {
+        if (kListColumns[i].width == 0)
+            lstvCustomers->setColumnHidden(i, true);
+        else
+            lstvCustomers->setColumnWidth(i, kListColumns[i].width);
+    }
+    lstvCustomers->installEventFilter(this);
+    connect(lstvCustomers, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { lstvCustomersClick(item); });
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(lblCustSearch);
+    searchRow->addWidget(cmboCustSearch);
+    searchRow->addSpacing(16);
+    searchRow->addWidget(lblCustSearchFor);
+    searchRow->addWidget(txtCustSearch, 1);
+    auto* layout = new QVBoxLayout(tbsheetListArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(searchRow);
+    layout->addWidget(lstvCustomers, 1);
+    pgctrlCustomer->addWidget(tbsheetListArea);
+}
+
+void TfrmCustomer::pCreateEditPage() {
+    tbsheetEditArea = new QWidget(pgctrlCustomer);
+    tbsheetEditArea->setObjectName(QStringLiteral("tbsheetEditArea"));
+    gbxCustomer = new QGroupBox(tbsheetEditArea);
+    gbxCustomer->setObjectName(QStringLiteral("gbxCustomer"));
+
+    txtCustId = new QLineEdit(gbxCustomer);
+    txtCustId->setObjectName(QStringLiteral("txtCustId"));
+    txtCustId->setReadOnly(true);
+    txtCustId->setFocusPolicy(Qt::ClickFocus);
+    QPalette info = txtCustId->palette();
+    info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
+    info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
+    txtCustId->setPalette(info);
+    txtCustCmpnyName = makeField("txtCustCmpnyName", 35);
+    txtCustFrstName = makeField("txtCustFrstName", 20);
+    txtCustLstName = makeField("txtCustLstName", 20);
+    txtCustAddress = makeField("txtCustAddress", 40);
+    txtCustCity = makeField("txtCustCity", 25);
+    txtCustState = makeField("txtCustState", 25);
+    txtCustZipCode = makeField("txtCustZipCode", 16);
+    txtCustMainPhone = makeField("txtCustMainPhone", 25);
+    txtCustExtraPhone1 = makeField("txtCustExtraPhone1", 25);
+    txtCustExtraPhone1Name = makeField("txtCustExtraPhone1Name", 12);
+    txtCustExtraPhone2 = makeField("txtCustExtraPhone2", 25);
+    txtCustExtraPhone2Name = makeField("txtCustExtraPhone2Name", 12);
+
+    SpinEditCustDiscount = new QSpinBox(gbxCustomer);
+    SpinEditCustDiscount->setObjectName(QStringLiteral("SpinEditCustDiscount"));
+    SpinEditCustDiscount->setRange(0, 100);
+    SpinEditCustDiscount->setSingleStep(1);
+    // The discount is stepped with the arrows only, never typed.
+    if (auto* editor = SpinEditCustDiscount->findChild<QLineEdit*>())
+        editor->setReadOnly(true);
+    connect(SpinEditCustDiscount, &QSpinBox::valueChanged, this, &TfrmCustomer::pEnableSavebtn);
+
+    ckbxTaxExempt = new QCheckBox(QStringLiteral("Tax Exempt"), gbxCustomer);
+    ckbxTaxExempt->setObjectName(QStringLiteral("ckbxTaxExempt"));
+    connect(ckbxTaxExempt, &QCheckBox::toggled, this, &TfrmCustomer::pEnableSavebtn);
+    txtCustTaxExemptNumber = makeField("txtCustTaxExemptNumber", 20);
+
+    cmbPaymentTerms = new QComboBox(gbxCustomer);
+    cmbPaymentTerms->setObjectName(QStringLiteral("cmbPaymentTerms"));
+    cmbPaymentTerms->setEditable(true);
+    cmbPaymentTerms->setInsertPolicy(QComboBox::NoInsert);
+    cmbPaymentTerms->lineEdit()->setMaxLength(kPaymentTermsLimit);
+    connect(cmbPaymentTerms, &QComboBox::editTextChanged, this, &TfrmCustomer::pEnableSavebtn);
+
+    txtCustNotes = new QPlainTextEdit(gbxCustomer);
+    txtCustNotes->setObjectName(QStringLiteral("txtCustNotes"));
+    txtCustNotes->setTabChangesFocus(true);
+    connect(txtCustNotes, &QPlainTextEdit::textChanged, this, &TfrmCustomer::txtCustNotesChange);
+
+    mEditGrid = new QGridLayout(gbxCustomer);
+    mEditGrid->setHorizontalSpacing(8);
+    mEditGrid->setVerticalSpacing(6);
+    const std::pair<QLineEdit*, QLabel*> leftColumn[] = {
+        {txtCustId, makeLabel("lblCustId", QStringLiteral("Customer Id Number"), txtCustId)},
+        {txtCustCmpnyName, makeLabel("lblCustCmpnyName", QStringLiteral("Company Name"), txtCustCmpnyName)},
+        {txtCustFrstName, makeLabel("lblCustFrstName", QStringLiteral("First Name"), txtCustFrstName)},
+        {txtCustLstName, makeLabel("lblCustLstName", QStringLiteral("Last Name"), txtCustLstName)},
+        {txtCustAddress, makeLabel("lblCustAddress", QStringLiteral("Address"), txtCustAddress)},
+        {txtCustCity, makeLabel("lblCustCity", QStringLiteral("City"), txtCustCity)},
+        {txtCustState, makeLabel("lblCustState", QStringLiteral("State"), txtCustState)},
+        {txtCustZipCode, makeLabel("lblCustZipCode", QStringLiteral("Zip Code"), txtCustZipCode)},
+        {txtCustMainPhone,
+         makeLabel("lblCustMainPhone", QStringLiteral("Main Phone Number"), txtCustMainPhone)},
+    };
+    int row = 0;
+    for (const auto& [field, label] : leftColumn) {
+        mEditGrid->addWidget(label, row, 0);
+        mEditGrid->addWidget(field, row, 1);
+        ++row;
+    }
+
+    lblCustExtraPhone1 =
+        makeLabel("lblCustExtraPhone1", QStringLiteral("Extra Phone Number 1"), txtCustExtraPhone1);
+    lblCustExtraPhone1Name =
+        makeLabel("lblCustExtraPhone1Name", QStringLiteral("Name"), txtCustExtraPhone1Name);
+    lblCustExtraPhone2 =
+        makeLabel("lblCustExtraPhone2", QStringLiteral("Extra Phone Number 2"), txtCustExtraPhone2);
+    lblCustExtraPhone2Name =
+        makeLabel("lblCustExtraPhone2Name", QStringLiteral("Name"), txtCustExtraPhone2Name);
+    lblCustomerDiscount =
+        makeLabel("lblCustomerDiscount", QStringLiteral("Customer Discount"), SpinEditCustDiscount);
+    lblCustTaxExemptNumber =
+        makeLabel("lblCustTaxExemptNumber", QStringLiteral("Tax Exempt Number"), txtCustTaxExemptNumber);
+    lblPaymentTerms = makeLabel("lblPaymentTerms", QStringLiteral("Payment Terms"), cmbPaymentTerms);
+    lblCustNotes = makeLabel("lblCustNotes", QStringLiteral("Notes"), txtCustNotes);
+
+    // Right-hand column: label, field, and for the extra phones their name with its label.
+    constexpr int gap = 2; // an empty column between the two halves
+    mEditGrid->setColumnMinimumWidth(gap, 12);
+    mEditGrid->addWidget(lblCustExtraPhone1, 0, 3);
+    mEditGrid->addWidget(txtCustExtraPhone1, 0, 4);
+    mEditGrid->addWidget(lblCustExtraPhone1Name, 0, 5);
+    mEditGrid->addWidget(txtCustExtraPhone1Name, 0, 6);
+    mEditGrid->addWidget(lblCustExtraPhone2, 1, 3);
+    mEditGrid->addWidget(txtCustExtraPhone2, 1, 4);
+    mEditGrid->addWidget(lblCustExtraPhone2Name, 1, 5);
+    mEditGrid->addWidget(txtCustExtraPhone2Name, 1, 6);
+    mEditGrid->addWidget(lblCustomerDiscount, 2, 3);
+    mEditGrid->addWidget(SpinEditCustDiscount, 2, 4, Qt::AlignLeft);
+    pPlaceTaxTermsAndNotes(3);
+    mEditGrid->setColumnStretch(1, 3);
+    mEditGrid->setColumnStretch(4, 2);
+    mEditGrid->setColumnStretch(6, 1);
+    mEditGrid->setRowStretch(9, 1); // the fields stay together at the top; the notes take the rest
+
+    // Name fields hold 12 characters; keep them narrower than the numbers they label.
+    const int nameWidth = txtCustExtraPhone1Name->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8;
+    txtCustExtraPhone1Name->setMinimumWidth(nameWidth);
+    txtCustExtraPhone2Name->setMinimumWidth(nameWidth);
+
+    auto* layout = new QVBoxLayout(tbsheetEditArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(gbxCustomer, 1);
+    pgctrlCustomer->addWidget(tbsheetEditArea);
+}
+
+void TfrmCustomer::pPlaceTaxTermsAndNotes(int firstRow) {
+    for (QWidget* w : {static_cast<QWidget*>(lblCustTaxExemptNumber),
+                       static_cast<QWidget*>(txtCustTaxExemptNumber), static_cast<QWidget*>(ckbxTaxExempt),
+                       static_cast<QWidget*>(lblPaymentTerms), static_cast<QWidget*>(cmbPaymentTerms),
+                       static_cast<QWidget*>(lblCustNotes), static_cast<QWidget*>(txtCustNotes)})
+        mEditGrid->removeWidget(w);
+    mEditGrid->addWidget(lblCustTaxExemptNumber, firstRow, 3);
+    mEditGrid->addWidget(txtCustTaxExemptNumber, firstRow, 4);
+    mEditGrid->addWidget(ckbxTaxExempt, firstRow, 5, 1, 2);
+    mEditGrid->addWidget(lblPaymentTerms, firstRow + 1, 3);
+    mEditGrid->addWidget(cmbPaymentTerms, firstRow + 1, 4, 1, 3);
+    mEditGrid->addWidget(lblCustNotes, firstRow + 2, 3, Qt::AlignTop);
+    mEditGrid->addWidget(txtCustNotes, firstRow + 2, 4, 10 - (firstRow + 2), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void TfrmCustomer::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mShown)
+        return;
+    mShown = true;
+    pShowCustomerList();
+    pShowFormInformation();
+    actPrintPreview->setVisible(fIsProEdition());
+    pHideEditionFields();
+}
+
+void TfrmCustomer::pShowFormInformation() {
+    setWindowTitle(QStringLiteral("Customer Maintenance"));
+    const std::pair<QWidget*, const char*> hints[] = {
+        {txtCustId, "Computer generated number \u2013 Cannot be changed"},
+        {txtCustFrstName, "Enter Customer First Name"},
+        {txtCustLstName, "Enter Customer Last Name"},
+        {txtCustCmpnyName, "Enter Customers Company Name"},
+        {txtCustAddress, "Enter Customer Address"},
+        {txtCustCity, "Enter Customer City"},
+        {txtCustState, "Enter Customer State"},
+        {txtCustZipCode, "Enter Customer Zip Code"},
+        {txtCustMainPhone, "Enter Customer Main Phone Number"},
+        {txtCustExtraPhone1, "Enter Customer Extra Phone Number"},
+        {txtCustExtraPhone2, "Enter Customer Extra Phone Number"},
+        {txtCustExtraPhone1Name, "Enter Customer Extra Phone Name"},
+        {txtCustExtraPhone2Name, "Enter Customer Extra Phone Name"},
+        {txtCustTaxExemptNumber, "Enter Customer Tax Exempt Number"},
+        {txtCustNotes, "Enter Notes about this Customer"},
+        {SpinEditCustDiscount, "Enter Customer Discount Percent"},
+        {cmbPaymentTerms, "Select oe Enter Payment Terms for this Customer"},
+        {ckbxTaxExempt, "Check if Customer is Tax Exempt"},
+        {txtCustSearch, "Enter Customer information to search by"},
+        {cmboCustSearch, "Search Customer list by"},
+        {lstvCustomers, "Select Customer to edit"},
+    };
+    for (const auto& [widget, hint] : hints)
+        widget->setToolTip(QString::fromUtf8(hint));
+
+    TLoading loading(mLoading);
+    cmbPaymentTerms->clear();
+    for (int i = 1; i <= 10; ++i) {
+        const QString& term = gCmpnyInvData.gPaymentTerms[std::size_t(i)];
+        if (!term.isEmpty())
+            cmbPaymentTerms->addItem(term);
+    }
+    // Adding the first choice would also make it the text; a customer starts without terms.
+    cmbPaymentTerms->setCurrentIndex(-1);
+    cmbPaymentTerms->setEditText(QString());
+}
+
+void TfrmCustomer::pHideEditionFields() {
+    if (fEdition() != 2)
+        return;
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblCustomerDiscount), static_cast<QWidget*>(SpinEditCustDiscount),
+          static_cast<QWidget*>(txtCustExtraPhone1), static_cast<QWidget*>(txtCustExtraPhone2),
+          static_cast<QWidget*>(txtCustExtraPhone1Name), static_cast<QWidget*>(txtCustExtraPhone2Name),
+          static_cast<QWidget*>(lblCustExtraPhone1), static_cast<QWidget*>(lblCustExtraPhone2),
+          static_cast<QWidget*>(lblCustExtraPhone1Name), static_cast<QWidget*>(lblCustExtraPhone2Name)})
+        w->hide();
+    // Tax exempt and payment terms move up into the rows the hidden fields leave free.
+    pPlaceTaxTermsAndNotes(0);
+}
+
+void TfrmCustomer::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (actSave->isEnabled()) {
+        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
+        if (answer == QMessageBox::Yes)
+            pSaveCustomer();
+        else if (answer != QMessageBox::No)
+            return;
+    }
+    pCloseSavingForm();
+    event->accept();
+}
+
+void TfrmCustomer::reject() {
+    close();
+}
+
+bool TfrmCustomer::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a row does what a click does, so the list works from the keyboard too.
+    if (watched == lstvCustomers && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstvCustomersClick(lstvCustomers->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// List mode
+
+void TfrmCustomer::pClearEditArea() {
+    TLoading loading(mLoading);
+    for (QLineEdit* field :
+         {txtCustId, txtCustCmpnyName, txtCustFrstName, txtCustLstName, txtCustAddress, txtCustCity,
+          txtCustState, txtCustZipCode, txtCustMainPhone, txtCustExtraPhone1, txtCustExtraPhone1Name,
+          txtCustExtraPhone2, txtCustExtraPhone2Name, txtCustTaxExemptNumber})
+        field->clear();
+    cmbPaymentTerms->setCurrentIndex(-1);
+    cmbPaymentTerms->setEditText(QString());
+    txtCustNotes->clear();
+    SpinEditCustDiscount->setValue(0);
+    ckbxTaxExempt->setChecked(false);
+    mLoaded = TrecCustomer{};
+    cmboCustSearch->setCurrentIndex(csAllCustomers);
+    txtCustSearch->clear();
+    txtCustSearch->setEnabled(false);
+}
+
+void TfrmCustomer::pShowCustomerList() {
+    pClearEditArea();
+    pgctrlCustomer->setCurrentWidget(tbsheetListArea);
+    gbxCustomer->setTitle(QStringLiteral("Customer Information Work Area"));
+    actDelete->setEnabled(false);
+    actSave->setEnabled(false);
+    actCancel->setEnabled(false);
+    actNewCustomer->setEnabled(true);
+    pQueryCustomerList();
+}
+
+void TfrmCustomer::pQueryCustomerList() {
+    const QList<TrecCustomer> rows =
+        fQueryCustomerList(cmboCustSearch->currentIndex(), txtCustSearch->text());
+    lstvCustomers->setUpdatesEnabled(false);
+    lstvCustomers->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const TrecCustomer& c : rows) {
+        items << new QTreeWidgetItem(QStringList{
+            QString::number(c.intCustomerID),
+            c.strCustCompany,
+            c.strCustFirstName + QLatin1Char(' ') + c.strCustLastName,
+            c.strCustAddress,
+            c.strCustCity + QStringLiteral(", ") + c.strCustState + QLatin1Char(' ') + c.strCustZipCode,
+            c.strCustMainPhone,
+        });
+    }
+    lstvCustomers->addTopLevelItems(items);
+    // The designed widths are the least; a column grows (never shrinks, so the list does not jump
+    // while the user types) until its longest entry shows whole.
+    const QFontMetrics metrics = lstvCustomers->fontMetrics();
+    const int padding = 2 * lstvCustomers->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    for (int i = 1; i < int(std::size(kListColumns)); ++i) {
+        int width = lstvCustomers->columnWidth(i);
+        for (const QTreeWidgetItem* item : std::as_const(items))
+            width = std::max(width, metrics.horizontalAdvance(item->text(i)) + padding);
+        lstvCustomers->setColumnWidth(i, width);
+    }
+    lstvCustomers->setUpdatesEnabled(true);
+    pEnablePrintButton();
+}
+
+void TfrmCustomer::pEnablePrintButton() {
+    const bool listPage = pgctrlCustomer->currentWidget() == tbsheetListArea;
+    actPrint->setEnabled(listPage && lstvCustomers->topLevelItemCount() > 0 && !gDocumentEditorOpen);
+    TLoading loading(mLoading);
+    if (listPage) {
+        cmboCustSearch->setEnabled(true);
+        const bool prefix = fIsPrefixSearch(cmboCustSearch->currentIndex());
+        if (!prefix && !txtCustSearch->text().isEmpty())
+            txtCustSearch->clear();
+        txtCustSearch->setEnabled(prefix);
+    } else {
+        cmboCustSearch->setEnabled(false);
+        txtCustSearch->setEnabled(false);
+        if (!txtCustSearch->text().isEmpty())
+            txtCustSearch->clear();
+    }
+    actPrintPreview->setEnabled(actPrint->isEnabled());
+}
+
+void TfrmCustomer::cmboCustSearchChange() {
+    if (mLoading)
+        return;
+    if (fIsPrefixSearch(cmboCustSearch->currentIndex())) {
+        {
+            TLoading loading(mLoading);
+            txtCustSearch->clear();
+        }
+        txtCustSearch->setEnabled(true);
+        txtCustSearch->setFocus();
+    } else {
+        lstvCustomers->setFocus();
+    }
+    pQueryCustomerList();
+}
+
+void TfrmCustomer::txtCustSearchChange() {
+    if (mLoading)
+        return;
+    if (cmboCustSearch->currentIndex() > 0)
+        pQueryCustomerList();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edit and new mode
+
+void TfrmCustomer::pEnableSavebtn() {
+    if (mLoading)
+        return;
+    actSave->setEnabled(!txtCustFrstName->text().isEmpty() || !txtCustLstName->text().isEmpty() ||
+                        !txtCustCmpnyName->text().isEmpty());
+}
+
+void TfrmCustomer::txtCustNotesChange() {
+    if (!mLoading && txtCustNotes->toPlainText().size() > kNotesLimit) {
+        // The notes hold at most kNotesLimit characters; what a paste brings beyond that is cut off.
+        QTextCursor cursor(txtCustNotes->document());
+        cursor.setPosition(kNotesLimit);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return; // the removal comes back here as a change of its own
+    }
+    pEnableSavebtn();
+}
+
+void TfrmCustomer::actNewCustomerExecute() {
+    {
+        TLoading loading(mLoading);
+        for (QLineEdit* field : gbxCustomer->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            field->clear();
+        cmbPaymentTerms->setCurrentIndex(-1);
+        cmbPaymentTerms->setEditText(QString());
+        txtCustNotes->clear();
+        SpinEditCustDiscount->setValue(0);
+        ckbxTaxExempt->setChecked(false);
+        mLoaded = TrecCustomer{};
+    }
+    pgctrlCustomer->setCurrentWidget(tbsheetEditArea);
+    gbxCustomer->setTitle(QStringLiteral("New Customer Information"));
+    actCancel->setEnabled(true);
+    actNewCustomer->setEnabled(false);
+    actDelete->setEnabled(false);
+    actSave->setEnabled(false);
+    pEnablePrintButton();
+    txtCustCmpnyName->setFocus();
+}
+
+void TfrmCustomer::pFillEditArea(const TrecCustomer& c) {
+    TLoading loading(mLoading);
+    mLoaded = c;
+    txtCustId->setText(c.intCustomerID ? QString::number(c.intCustomerID) : QString());
+    txtCustFrstName->setText(c.strCustFirstName);
+    txtCustLstName->setText(c.strCustLastName);
+    txtCustCmpnyName->setText(c.strCustCompany);
+    txtCustAddress->setText(c.strCustAddress);
+    txtCustCity->setText(c.strCustCity);
+    txtCustState->setText(c.strCustState);
+    txtCustZipCode->setText(c.strCustZipCode);
+    txtCustMainPhone->setText(c.strCustMainPhone);
+    txtCustExtraPhone1->setText(c.strCustExtraPhone1);
+    txtCustExtraPhone2->setText(c.strCustExtraPhone2);
+    txtCustExtraPhone1Name->setText(c.strCustExtraPhone1Name);
+    txtCustExtraPhone2Name->setText(c.strCustExtraPhone2Name);
+    SpinEditCustDiscount->setValue(c.intCustDiscount);
+    ckbxTaxExempt->setChecked(c.strCustTaxExmpt);
+    txtCustTaxExemptNumber->setText(c.strCustTaxExmpNmbr);
+    cmbPaymentTerms->setEditText(c.strCustPmtTerms);
+    txtCustNotes->setPlainText(c.strCustNotes);
+}
+
+TrecCustomer TfrmCustomer::fCustomerFromEditArea() const {
+    auto text = [this](const QLineEdit* field, const QString& loaded) {
+        return keptText(field->text(), loaded, field->maxLength());
+    };
+    TrecCustomer c;
+    c.intCustomerID = txtCustId->text().toInt();
+    c.strCustFirstName = text(txtCustFrstName, mLoaded.strCustFirstName);
+    c.strCustLastName = text(txtCustLstName, mLoaded.strCustLastName);
+    c.strCustCompany = text(txtCustCmpnyName, mLoaded.strCustCompany);
+    c.strCustAddress = text(txtCustAddress, mLoaded.strCustAddress);
+    c.strCustCity = text(txtCustCity, mLoaded.strCustCity);
+    c.strCustState = text(txtCustState, mLoaded.strCustState);
+    c.strCustZipCode = text(txtCustZipCode, mLoaded.strCustZipCode);
+    c.strCustMainPhone = text(txtCustMainPhone, mLoaded.strCustMainPhone);
+    c.strCustExtraPhone1 = text(txtCustExtraPhone1, mLoaded.strCustExtraPhone1);
+    c.strCustExtraPhone2 = text(txtCustExtraPhone2, mLoaded.strCustExtraPhone2);
+    c.strCustExtraPhone1Name = text(txtCustExtraPhone1Name, mLoaded.strCustExtraPhone1Name);
+    c.strCustExtraPhone2Name = text(txtCustExtraPhone2Name, mLoaded.strCustExtraPhone2Name);
+    c.intCustDiscount = SpinEditCustDiscount->value();
+    c.strCustTaxExmpt = ckbxTaxExempt->isChecked();
+    c.strCustTaxExmpNmbr = text(txtCustTaxExemptNumber, mLoaded.strCustTaxExmpNmbr);
+    c.strCustPmtTerms = keptText(cmbPaymentTerms->currentText(), mLoaded.strCustPmtTerms, kPaymentTermsLimit);
+    c.strCustNotes = txtCustNotes->toPlainText();
+    return c;
+}
+
+void TfrmCustomer::lstvCustomersClick(QTreeWidgetItem* item) {
+    if (!item || !item->isSelected())
+        return;
+    pFillEditArea(fLoadCustomer(item->text(0).toInt()));
+    if (gDocumentEditorOpen) {
+        pChooseCustomer();
+        return;
+    }
+    pgctrlCustomer->setCurrentWidget(tbsheetEditArea);
+    actNewCustomer->setEnabled(false);
+    actCancel->setEnabled(true);
+    actDelete->setEnabled(true);
+    actSave->setEnabled(false);
+    pEnablePrintButton();
+    gbxCustomer->setTitle(QStringLiteral("Edit Customer Information"));
+    txtCustCmpnyName->setFocus();
+}
+
+void TfrmCustomer::pChooseCustomer() {
+    pCopyCustomerToDocument(fCustomerFromEditArea());
+    gChangesMade = true;
+    actSave->setEnabled(false); // nothing to ask when the window closes
+    close();
+}
+
+void TfrmCustomer::pSaveCustomer() {
+    {
+        TSavingForm progress(QStringLiteral("Saving Customer Information..."));
+        fSaveCustomer(fCustomerFromEditArea());
+    }
+    pShowCustomerList();
+}
+
+void TfrmCustomer::actSaveExecute() {
+    pSaveCustomer();
+}
+
+void TfrmCustomer::actCancelExecute() {
+    if (actSave->isEnabled()) {
+        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
+        if (answer == QMessageBox::Yes) {
+            pSaveCustomer();
+            return;
+        }
+        if (answer != QMessageBox::No)
+            return;
+    }
+    pShowCustomerList();
+}
+
+void TfrmCustomer::actDeleteExecute() {
+    if (fYesNoCancelMessage(QStringLiteral("Delete this Customers from your list?")) != QMessageBox::Yes)
+        return;
+    if (txtCustId->text().isEmpty())
+        return;
+    TSavingForm progress(QStringLiteral("Deleting Customer Information..."));
+    pDeleteCustomer(txtCustId->text().toInt());
+    pShowCustomerList();
+}
+
+void TfrmCustomer::pPrintCustomerList(bool preview) {
+    // The print data module picks the customer-list report by the window kind; Print is never
+    // enabled in chooser mode, so the kind is the customer list's here.
+    gCurrentWindowKind = wkCustomerList;
+    if (preview)
+        pPrintPreview();
+    else
+        pPrint();
+}

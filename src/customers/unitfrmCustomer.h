@@ -1,0 +1,129 @@
+#pragma once
+// The customer maintenance window: lists and searches the customer list, adds, edits and deletes
+// customers and prints the list. Opened while the document editor is open, a click on a customer
+// chooses that customer for the current document instead of editing it.
+
+#include "unitCustomerData.h"
+
+#include <QDialog>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QStackedWidget;
+class QToolBar;
+class TPrintListLink;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TfrmCustomer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCustomer(QWidget* parent = nullptr);
+    ~TfrmCustomer() override;
+
+    // Save is enabled while the customer has a first name, a last name or a company name.
+    void pEnableSavebtn();
+    // Print and the search controls follow the page, the list and the search mode.
+    void pEnablePrintButton();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Escape goes through the same question as closing.
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* makeAction(const char* name, const QString& caption, const QString& icon, const QString& hint);
+    void pCreateToolBar();
+    void pCreateListPage();
+    void pCreateEditPage();
+    QLineEdit* makeField(const char* name, int maxLength);
+    QLabel* makeLabel(const char* name, const QString& caption, QWidget* buddy);
+    // Places tax exempt, payment terms and notes in the right-hand column from the given row on.
+    void pPlaceTaxTermsAndNotes(int firstRow);
+
+    void pShowFormInformation();
+    void pHideEditionFields();
+    void pClearEditArea();
+    void pShowCustomerList();
+    void pQueryCustomerList();
+    void pSaveCustomer();
+    void pFillEditArea(const TrecCustomer& customer);
+    TrecCustomer fCustomerFromEditArea() const;
+    void pChooseCustomer();
+    // The one place where the customer list goes to the print data module.
+    void pPrintCustomerList(bool preview);
+
+    void cmboCustSearchChange();
+    void txtCustSearchChange();
+    void lstvCustomersClick(QTreeWidgetItem* item);
+    void txtCustNotesChange();
+    void actNewCustomerExecute();
+    void actSaveExecute();
+    void actCancelExecute();
+    void actDeleteExecute();
+
+    QToolBar* ToolBarfrmCustomer;
+    QAction* actClose;
+    QAction* actNewCustomer;
+    QAction* actSave;
+    QAction* actCancel;
+    QAction* actDelete;
+    QAction* actPrintPreview;
+    QAction* actPrint;
+    QAction* actHelp;
+
+    QStackedWidget* pgctrlCustomer;
+    QWidget* tbsheetListArea;
+    QWidget* tbsheetEditArea;
+
+    QComboBox* cmboCustSearch;
+    QLineEdit* txtCustSearch;
+    QTreeWidget* lstvCustomers;
+
+    QGroupBox* gbxCustomer;
+    QGridLayout* mEditGrid;
+    QLineEdit* txtCustId;
+    QLineEdit* txtCustCmpnyName;
+    QLineEdit* txtCustFrstName;
+    QLineEdit* txtCustLstName;
+    QLineEdit* txtCustAddress;
+    QLineEdit* txtCustCity;
+    QLineEdit* txtCustState;
+    QLineEdit* txtCustZipCode;
+    QLineEdit* txtCustMainPhone;
+    QLineEdit* txtCustExtraPhone1;
+    QLineEdit* txtCustExtraPhone1Name;
+    QLineEdit* txtCustExtraPhone2;
+    QLineEdit* txtCustExtraPhone2Name;
+    QSpinBox* SpinEditCustDiscount;
+    QCheckBox* ckbxTaxExempt;
+    QLineEdit* txtCustTaxExemptNumber;
+    QComboBox* cmbPaymentTerms;
+    QPlainTextEdit* txtCustNotes;
+    QLabel* lblCustExtraPhone1;
+    QLabel* lblCustExtraPhone1Name;
+    QLabel* lblCustExtraPhone2;
+    QLabel* lblCustExtraPhone2Name;
+    QLabel* lblCustomerDiscount;
+    QLabel* lblCustTaxExemptNumber;
+    QLabel* lblPaymentTerms;
+    QLabel* lblCustNotes;
+
+    // The customer as it was loaded, so that a stored text longer than its field (written by an
+    // older version, for example) is saved back whole when the user did not change it.
+    TrecCustomer mLoaded;
+    // Names lstvCustomers to the print data module while the window is open.
+    std::unique_ptr<TPrintListLink> mPrintList;
+    int mLoading = 0; // filling controls by program: their change events are not the user's
+    bool mShown = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The Basic edition's customer dialog: the customer of the current document is typed in here and
+// never stored in the customer list.
+
+#include <QDialog>
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QToolBar;
+
+class TfrmCustomerBasic : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCustomerBasic(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* makeField(const char* name, int maxLength, const char* hint);
+    void pShowFormInformation();
+    // OK is enabled while the customer has a first name, a last name or a company name.
+    void pEnableSavebtn();
+    void actOKExecute();
+
+    QToolBar* ToolBarfrmCustomerBasic;
+    QAction* actClose;
+    QAction* actOK;
+    QGroupBox* gbxCustomer;
+    QLineEdit* txtCustCmpnyName;
+    QLineEdit* txtCustFrstName;
+    QLineEdit* txtCustLstName;
+    QLineEdit* txtCustAddress;
+    QLineEdit* txtCustCity;
+    QLineEdit* txtCustState;
+    QLineEdit* txtCustZipCode;
+    QLineEdit* txtCustMainPhone;
+    bool mShown = false;
+};

@@ -1,0 +1,729 @@
+#include "unitModPrintData.h"
+
+#include "unitAppInfo.h"
+#include "unitCompanyData.h"
+#include "unitDataEncoding.h"
+#include "unitErrors.h"
+#include "unitInvoice.h"
+#include "unitRecords.h"
+#include "unitReport.h"
+#include "unitReportTemplates.h"
+#include "unitSQLite.h"
+#include "unitVariables.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <cmath>
+
+namespace {
+constexpr int kPaintingLine = 2;
+constexpr int kEditionBasic = 1;
+
+// The line pitch of the document's blocks.
+constexpr double kPitch = 0.2;
+// Blocks below the company lines never start higher than this.
+constexpr double kCustomerBlockFloor = 1.7;
+constexpr double kLogoSmallHeight = 0.7;
+constexpr double kLogoLargeHeight = 1.3;
+constexpr double kLogoMaxWidth = 3.85;
+const QColor kSilver(192, 192, 192);
+
+QHash<int, TPrintListSource>& listSources() {
+    static QHash<int, TPrintListSource> sources;
+    return sources;
+}
+
+TrecPrintOutputs& outputs() {
+    static TrecPrintOutputs installed;
+    return installed;
+}
+
+// An engine error (no printer, a file that cannot be written): the window library shows it in an
+// error box and the request ends; the program goes on as it was.
+void pReportPrintError(const QString& message) {
+    if (outputs().error)
+        outputs().error(message);
+    else
+        throw EPainterError(message);
+}
+
+// Positions are sums of tenths; kept to four decimals so that they print where they are meant to.
+double snapped(double inches) {
+    return std::round(inches * 10000.0) / 10000.0;
+}
+
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QColor kindColor(const QString& kind) {
+    const std::pair<const QString*, const TColor*> kinds[] = {
+        {&kEstimate, &gEstimateColor}, {&kWorkOrder, &gWorkOrderColor}, {&kChangeOrder, &gChangeOrderColor},
+        {&kInvoice, &gInvoiceColor},   {&kCredit, &gCreditColor},       {&kPastDue, &gPastDueColor},
+    };
+    for (const auto& [name, color] : kinds)
+        if (kind.toUpper() == name->toUpper())
+            return fToQColor(*color);
+    return fToQColor(0);
+}
+
+QList<TrecDataField> textFields(std::initializer_list<std::pair<const char*, int>> columns) {
+    QList<TrecDataField> fields;
+    for (const auto& [name, width] : columns)
+        fields << TrecDataField{S(name), TDataFieldType::Text, width};
+    return fields;
+}
+
+// Closes the project whatever happens, so that the next request starts from the stored templates.
+struct TProjectCloser {
+    TReportProject& project;
+    ~TProjectCloser() { project.pClose(); }
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void pSetPrintListSource(int windowKind, TPrintListSource source) {
+    if (source)
+        listSources().insert(windowKind, std::move(source));
+    else
+        listSources().remove(windowKind);
+}
+
+TPrintListLink::TPrintListLink(int windowKind, TPrintListSource source) : mWindowKind(windowKind) {
+    pSetPrintListSource(windowKind, std::move(source));
+}
+
+TPrintListLink::~TPrintListLink() {
+    pSetPrintListSource(mWindowKind, {});
+}
+
+void pInstallPrintOutputs(const TrecPrintOutputs& installed) {
+    outputs() = installed;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TmodPrintData::TmodPrintData() : RvProjectPrntDocs(&fStoredReportTemplates) {
+    RvCustomConnectionInvoice = {[this] { return RvCustomConnectionInvoiceOpen(); },
+                                 [this] { return RvCustomConnectionInvoiceGetCols(); },
+                                 [this](int row) { return RvCustomConnectionInvoiceGetRow(row); }};
+    RvCustomConnectionCustomer = {[this] { return RvCustomConnectionCustomerOpen(); },
+                                  [this] { return RvCustomConnectionCustomerGetCols(); },
+                                  [this](int row) { return RvCustomConnectionCustomerGetRow(row); }};
+    RvCustomConnectionPlanner = {[this] { return RvCustomConnectionPlannerOpen(); },
+                                 [this] { return RvCustomConnectionPlannerGetCols(); },
+                                 [this](int row) { return RvCustomConnectionPlannerGetRow(row); }};
+    RvCustomConnectionPricePainter = {[this] { return RvCustomConnectionPricePainterOpen(); },
+                                      [this] { return RvCustomConnectionPricePainterGetCols(); },
+                                      [this](int row) { return RvCustomConnectionPricePainterGetRow(row); }};
+    RvCustomConnectionPrice = {[this] { return RvCustomConnectionPriceOpen(); },
+                               [this] { return RvCustomConnectionPriceGetCols(); },
+                               [this](int row) { return RvCustomConnectionPriceGetRow(row); }};
+    RvCustomConnectionInvMaint = {[this] { return RvCustomConnectionInvMaintOpen(); },
+                                  [this] { return RvCustomConnectionInvMaintGetCols(); },
+                                  [this](int row) { return RvCustomConnectionInvMaintGetRow(row); }};
+    RvCustomConnectionReports = {[this] { return RvCustomConnectionReportsOpen(); },
+                                 [this] { return RvCustomConnectionReportsGetCols(); },
+                                 [this](int row) { return RvCustomConnectionReportsGetRow(row); }};
+
+    const QHash<QString, TReportConnection*> connections{
+        {S("RvCustomConnectionInvoice"), &RvCustomConnectionInvoice},
+        {S("RvCustomConnectionCustomer"), &RvCustomConnectionCustomer},
+        {S("RvCustomConnectionPlanner"), &RvCustomConnectionPlanner},
+        {S("RvCustomConnectionPricePainter"), &RvCustomConnectionPricePainter},
+        {S("RvCustomConnectionPrice"), &RvCustomConnectionPrice},
+        {S("RvCustomConnectionInvMaint"), &RvCustomConnectionInvMaint},
+        {S("RvCustomConnectionReports"), &RvCustomConnectionReports},
+    };
+    for (const TrecDataViewDefinition& view : fStoredDataViews())
+        RvProjectPrntDocs.pSetDataView(view.name, connections.value(view.connection));
+}
+
+TmodPrintData& modPrintData() {
+    static TmodPrintData module;
+    return module;
+}
+
+void pPrint() {
+    modPrintData().pPrint();
+}
+
+void pPrintPreview() {
+    modPrintData().pPrintPreview();
+}
+
+void pCreatePDFFile(const QString& fileName) {
+    modPrintData().pCreatePDFFile(fileName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry points
+
+QString TmodPrintData::fPreviewCaption() const {
+    switch (gCurrentWindowKind) {
+    case wkDocument:
+        return S("Preview ") + gInvHeader.strInvName + QLatin1Char(' ') +
+               QString::number(gInvHeader.intInvNumber);
+    case wkPriceSheet:
+        return S("Preview Price Sheet List");
+    case wkCustomerList:
+        return S("Preview Customer List");
+    case wkPlannerList:
+        return S("Preview Planner Activities");
+    case wkContract:
+        return S("Preview Contract");
+    case wkWarranty:
+        return S("Preview Warranty");
+    case wkSalesTaxReport:
+        return S("Sales and Tax Report");
+    case wkSavedDocuments:
+        return S("Preview Invoice List");
+    default:
+        return QString();
+    }
+}
+
+void TmodPrintData::pReadList() {
+    const TPrintListSource source = listSources().value(gCurrentWindowKind);
+    mList = source ? source() : TrecPrintList();
+}
+
+TReportPages TmodPrintData::fPrintPages() {
+    TProjectCloser closer{RvProjectPrntDocs};
+    pReadList();
+    if (gCurrentWindowKind == wkDocument) {
+        RvProjectPrntDocs.pSelectReport(S("ReportInvoice"));
+        pSetInvoiceData();
+    }
+    TReportPages pages;
+    RvSystemPrntDocsPrint(pages);
+    return pages;
+}
+
+void TmodPrintData::pPrint() {
+    const TReportPages pages = fPrintPages();
+    if (pages.isEmpty())
+        return;
+    if (outputs().printer)
+        outputs().printer(pages);
+    else
+        pReportPrintError(S("There is no printer to print on."));
+}
+
+void TmodPrintData::pPrintPreview() {
+    const QString caption = fPreviewCaption();
+    const TReportPages pages = fPrintPages();
+    if (!pages.isEmpty() && outputs().preview)
+        outputs().preview(pages, caption);
+}
+
+void TmodPrintData::pCreatePDFFile(const QString& fileName) {
+    TReportPages pages;
+    {
+        TProjectCloser closer{RvProjectPrntDocs};
+        pReadList();
+        RvProjectPrntDocs.pSelectReport(S("ReportInvoice"));
+        pSetInvoiceData();
+        RvSystemPrntDocsPrint(pages);
+    }
+    const QString kind = gInvHeader.strInvName;
+    const QString title = kind + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber);
+    const QString company = gCompanyData.gCompName;
+    try {
+        pWriteReportPdf(pages, fileName, {title, company, kind, title, company, company});
+    } catch (const EPainterError& error) {
+        pReportPrintError(error.message());
+    }
+}
+
+void TmodPrintData::RvSystemPrntDocsPrint(TReportPages& output) {
+    TProjectCloser closer{RvProjectPrntDocs};
+    TReportProject& project = RvProjectPrntDocs;
+    switch (gCurrentWindowKind) {
+    case wkDocument:
+        pExecuteReport(project, S("ReportInvoice"), output);
+        if (gInvHeader.bPrintContract) {
+            pSetContractData();
+            pExecuteReport(project, S("ReportContract"), output);
+        }
+        if (gInvHeader.bPrintWarranty) {
+            pSetWarrantyData();
+            pExecuteReport(project, S("ReportWarranty"), output);
+        }
+        break;
+    case wkPriceSheet:
+        // Only the Pro edition prints the price sheet.
+        if (!fIsProEdition())
+            break;
+        if (fProductLine() == kPaintingLine) {
+            project.pSetParameter(S("rvstrPriceSheetTitle"), S("Price Sheet List"));
+            pExecuteReport(project, S("ReportPriceSheetPainter"), output);
+        } else {
+            project.pSetParameter(S("PriceSheetHeader"), S("Price Sheet List"));
+            pExecuteReport(project, S("ReportPriceSheet"), output);
+        }
+        break;
+    case wkCustomerList:
+        project.pSetParameter(S("rvstrCustomerListTitle"), S("Customer List"));
+        pExecuteReport(project, S("ReportCustomerList"), output);
+        break;
+    case wkPlannerList:
+        pSetPlannerData();
+        project.pSetParameter(S("rvstrPlannerTitle"), mList.typeText + S(" of Activities for:"));
+        pExecuteReport(project, S("ReportPlanner"), output);
+        break;
+    case wkContract:
+        gInvHeader.bPrintContract = true;
+        pSetContractData();
+        pExecuteReport(project, S("ReportContract"), output);
+        break;
+    case wkWarranty:
+        gInvHeader.bPrintWarranty = true;
+        pSetWarrantyData();
+        pExecuteReport(project, S("ReportWarranty"), output);
+        break;
+    case wkSalesTaxReport:
+        pSetTaxSalesData();
+        pExecuteReport(project, S("ReportTaxSalesReport"), output);
+        break;
+    case wkSavedDocuments:
+        project.pSetParameter(S("rvstrInvMaintTitle"), S("Invoice List"));
+        pExecuteReport(project, S("ReportInvMaintenance"), output);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The document
+
+void TmodPrintData::pSetInvoiceData() {
+    TReportProject& project = RvProjectPrntDocs;
+    const TrecInvHeader& header = gInvHeader;
+    const TrecCompanyData& company = gCompanyData;
+    const TrecCmpnyInvData& settings = gCmpnyInvData;
+    const bool blank = gBlankInvoiceMode;
+    const bool basic = fEdition() == kEditionBasic;
+    const double p = kPitch;
+
+    if (fProductLine() == kPaintingLine)
+        pBuildWorkSheetDescription();
+    const QColor color = kindColor(header.strInvName);
+
+    // Logo: the large or small height, the width of the picture's proportions up to a cap.
+    TReportItem& logo = project.item(S("rvBitmapLogo"));
+    logo.rect.setHeight(0);
+    logo.visible = false;
+    logo.picture = QImage();
+    const QString logoPath = fLogoPath();
+    if (!fSameKind(header.strInvName, kWorkOrder) && !basic && QFileInfo::exists(logoPath)) {
+        QImage bitmap;
+        if (!bitmap.load(logoPath, "JPG") || bitmap.height() <= 0)
+            throw EPainterError(S("The company logo %1 is not a JPEG picture.").arg(logoPath));
+        const double height = settings.gLargeLogo ? kLogoLargeHeight : kLogoSmallHeight;
+        double width = height * double(bitmap.width()) / double(bitmap.height());
+        if (width > kLogoMaxWidth)
+            width = kLogoMaxWidth;
+        logo.rect.setWidth(width);
+        logo.rect.setHeight(height);
+        logo.picture = bitmap.convertToFormat(QImage::Format_RGB32);
+        logo.visible = true;
+    }
+
+    // Title.
+    project.item(S("rvtxtInvName")).textColor = color;
+    project.pSetParameter(S("rvstrInvNameNumber"),
+                          header.strInvName + QLatin1Char(' ') + QString::number(header.intInvNumber));
+    project.pSetParameter(S("rvstrInvDate"), header.strInvDate);
+    project.pSetParameter(S("rvstrInvValidFor"), blank ? QString() : fInvoiceTitle());
+
+    // Company block: the lines that have something to say, stacked under the logo.
+    double y = snapped(logo.rect.top() + logo.rect.height());
+    const auto orEmpty = [](const QString& text) { return !text.isEmpty(); };
+    const std::tuple<const char*, bool, QString> companyLines[] = {
+        {"rvtxtCompName", orEmpty(company.gCompName), company.gCompName},
+        {"rvtxtCompAddress", orEmpty(company.gCompAddress), company.gCompAddress},
+        {"rvtxtCompCityStateZip",
+         orEmpty(company.gCompCity) || orEmpty(company.gCompState) || orEmpty(company.gCompZip),
+         company.gCompCity + S(", ") + company.gCompState + QLatin1Char(' ') + company.gCompZip},
+        {"rvtxtCompMainPhone", orEmpty(company.gCompMainPhone), S("Main Phone: ") + company.gCompMainPhone},
+        {"rvtxtCompExtraPhone1", orEmpty(company.gCompExtraPhone1),
+         company.gCompExtraPhone1Name + S(": ") + company.gCompExtraPhone1},
+        {"rvtxtCompExtraPhone2", orEmpty(company.gCompExtraPhone2),
+         company.gCompExtraPhone2Name + S(": ") + company.gCompExtraPhone2},
+        {"rvtxtCompEmail", orEmpty(company.gCompEmail), company.gCompEmail},
+        {"rvtxtCompWebAddress", orEmpty(company.gCompWebSite), company.gCompWebSite},
+        {"rvtxtCompLicName1", orEmpty(company.gCompLicName1) || orEmpty(company.gCompLicNum1),
+         company.gCompLicName1 + QLatin1Char(' ') + company.gCompLicNum1},
+        {"rvtxtCompLicName2", orEmpty(company.gCompLicName2) || orEmpty(company.gCompLicNum2),
+         company.gCompLicName2 + QLatin1Char(' ') + company.gCompLicNum2},
+        {"rvtxtCompLicName3", orEmpty(company.gCompLicName3) || orEmpty(company.gCompLicNum3),
+         company.gCompLicName3 + QLatin1Char(' ') + company.gCompLicNum3},
+    };
+    for (const auto& [name, shown, text] : companyLines) {
+        TReportItem& line = project.item(S(name));
+        line.text.clear();
+        if (!shown)
+            continue;
+        line.text = text;
+        line.rect.moveTop(y);
+        y = snapped(y + p);
+    }
+    if (y <= kCustomerBlockFloor)
+        y = kCustomerBlockFloor;
+
+    TReportItem& custTop = project.item(S("rvrecCustTop"));
+    custTop.rect.moveTop(y);
+    custTop.fillColor = color;
+    y = snapped(y + 0.1);
+
+    // Right-hand fields; their left positions stay those of the template.
+    const auto place = [&](const char* name, double top) -> TReportItem& {
+        TReportItem& item = project.item(S(name));
+        item.rect.moveTop(snapped(top));
+        return item;
+    };
+    place("rvtxtCustPmtTermsHdng", y + p).text = S("Payment Terms");
+    place("rvrecCustPmtTerms", y + 2 * p - 0.01);
+    place("rvtxtCustPOHdng", y + 3 * p).text = S("P.O. Number");
+    place("rvrecCustPO", y + 4 * p - 0.01);
+    place("rvtxtCustTaxEmptNumberHdng", y + 3 * p).text = S("Tax Exempt Number");
+    place("rvrecCustTaxEmptNumber", y + 4 * p - 0.01);
+    if (basic) {
+        project.item(S("rvtxtCustPOHdng")).text.clear();
+        project.item(S("rvtxtCustTaxEmptNumberHdng")).text.clear();
+        project.item(S("rvrecCustPO")).visible = false;
+        project.item(S("rvrecCustTaxEmptNumber")).visible = false;
+    }
+
+    // Customer block: the customer's lines, or labelled lines to write on.
+    place("rvtxtCustPmtTerms", y + 2 * p).text = header.strCustPymntTerms;
+    place("rvtxtCustPO", y + 4 * p).text = blank ? QString() : header.strCustPONumber;
+    place("rvtxtCustTaxEmptNumber", y + 4 * p).text = blank ? QString() : header.strCustTaxExemptNum;
+    const char* const customerItems[] = {
+        "rvtxtCustComp",      "rvtxtCustName",        "rvtxtCustAddress",    "rvtxtCustCityStateZip",
+        "rvtxtCustMainPhone", "rvtxtCustExtraPhone1", "rvtxtCustExtraPhone2"};
+    const QString customerLines[] = {
+        header.strCustCmpnyName, header.strCustFullName,    header.strCustAddress,    header.strCustCtyStZp,
+        header.strCustMainPhone, header.strCustExtraPhone1, header.strCustExtraPhone2};
+    const char* const blankLabels[] = {"Company Name", "Name",          "Address",      "City,State Zip",
+                                       "Main Phone",   "Extra Phone 1", "Extra Phone 2"};
+    for (int i = 0; i < 7; ++i) {
+        TReportItem& line = place(customerItems[i], y);
+        if (blank) {
+            line.text = S(blankLabels[i]);
+            line.textColor = kSilver;
+            if (i < 6)
+                project.pAddLine(S("CustomerLine"), line.rect.left(), snapped(y + p - 0.03), 3.0, kSilver);
+        } else {
+            line.text = customerLines[i];
+        }
+        if (i < 6)
+            y = snapped(y + p);
+    }
+
+    y = snapped(y + p);
+    TReportItem& custBottom = project.item(S("rvrecCustBottom"));
+    custBottom.rect.moveTop(y);
+    custBottom.fillColor = color;
+    y = snapped(y + p);
+
+    // Column headings and the rule above the rows.
+    place("rvtxtDescriptionHdng", y).text = S("Work Description");
+    place("rvtxtRightHdng", y).text.clear();
+    place("rvtxtMiddleHdng", y).text.clear();
+    place("rvtxtLeftHdng", y).text.clear();
+    y = snapped(y + p);
+    project.item(S("rvhlineItems")).rect.moveTop(y);
+
+    // Signature and foot.
+    TReportItem& signature = project.item(S("BandSignatureData"));
+    signature.visible = header.bSignatureLine;
+    project.pSetParameter(S("rvstrAcceptanceInfo"), settings.gAcceptanceInfo);
+    project.item(S("rvrecAcceptanceInfo")).fillColor = fToQColor(settings.gAcceptanceColor);
+    TReportItem& footer = project.item(S("rvrecFooter"));
+    footer.fillColor = color;
+    project.pSetParameter(S("rvstrInvFootNotes"), gPrintData.strFootNotes);
+
+    // Totals.
+    const bool discount = header.intCustDiscountPercent >= 1;
+    project.pSetParameter(S("rvstrDepositPaidHdng"),
+                          fIsDepositKind(header.strInvName) ? S("Deposit Required") : S("Amount Paid"));
+    project.pSetParameter(S("rvstrSubTotalHdng"), S("Sub Total"));
+    project.pSetParameter(S("rvstrTaxHdng"), S("Tax Total"));
+    project.pSetParameter(S("rvstrDiscountHdng"), discount ? S("Discount") : QString());
+    project.pSetParameter(S("rvstrTotalHdng"), header.strInvName + S(" Total"));
+    for (const char* value : {"rvstrDepositPaid", "rvstrSubTotal", "rvstrTax", "rvstrDiscount", "rvstrTotal"})
+        project.pSetParameter(S(value), QString());
+    const bool hiddenOnWorkOrder =
+        fSameKind(header.strInvName, kWorkOrder) && !settings.gShowTotalOnWorkOrder;
+    if (!blank && !hiddenOnWorkOrder) {
+        project.pSetParameter(S("rvstrDepositPaid"), gPrintData.strPaidDeposit);
+        project.pSetParameter(S("rvstrSubTotal"), gPrintData.strSubTotal);
+        project.pSetParameter(S("rvstrTax"), gPrintData.strTaxTotal);
+        if (header.intCustDiscountPercent > 0)
+            project.pSetParameter(S("rvstrDiscount"), gPrintData.strDiscount);
+        project.pSetParameter(S("rvstrTotal"), gPrintData.strTotal);
+    }
+
+    // Item area: from under the rule to above the footer; on a blank form only the signature block.
+    TReportItem& region = project.item(S("RegionInvoiceData"));
+    const double footerTop = footer.rect.top();
+    if (!blank) {
+        region.rect.moveTop(snapped(y + 0.05));
+        region.rect.setHeight(snapped(footerTop - 0.2 - y));
+    } else {
+        const double height = signature.rect.height();
+        region.rect.setHeight(height);
+        region.rect.moveTop(snapped(footerTop - 0.2 - height));
+    }
+}
+
+int TmodPrintData::RvCustomConnectionInvoiceOpen() {
+    if (gBlankInvoiceMode)
+        return 0;
+    if (fProductLine() == kPaintingLine)
+        return int(txtInvoiceData.size());
+    return 0;
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionInvoiceGetCols() {
+    return textFields(
+        {{"rvstrDescription", 100}, {"rvstrRight", 20}, {"rvstrMiddle", 20}, {"rvstrLeft", 20}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionInvoiceGetRow(int row) {
+    return {txtInvoiceData.value(row), QString(), QString(), QString()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Customer list: every row read again from the table by the number the list shows.
+
+int TmodPrintData::RvCustomConnectionCustomerOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionCustomerGetCols() {
+    return textFields({{"rvstrCustomerID", 20},
+                       {"rvstrCustCompany", 40},
+                       {"rvstrCustFirstLastName", 45},
+                       {"rvstrCustAddress", 40},
+                       {"rvstrCustCityStateZip", 77},
+                       {"rvstrCustMainPhone", 25},
+                       {"rvstrCustExtraPhone1", 25},
+                       {"rvstrCustExtraPhone2", 25},
+                       {"rvstrCustExtraPhone1Nm", 25},
+                       {"rvstrCustExtraPhone2Nm", 25},
+                       {"rvstrCustDiscount", 25},
+                       {"rvstrCustTaxExmpNmbr", 30},
+                       {"rvstrCustPmtTerms", 40},
+                       {"rvstrCustNotes", 250}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionCustomerGetRow(int row) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q =
+        Prepare(db,
+                S("SELECT intCustomerID, strCustFirstName, strCustLastName, strCustCompany, strCustAddress, "
+                  "strCustCity, strCustState, strCustZipCode, strCustMainPhone, strCustExtraPhone1, "
+                  "strCustExtraPhone2, strCustExtraPhone1Name, strCustExtraPhone2Name, intCustDiscount, "
+                  "strCustTaxExmpt, strCustTaxExmpNmbr, strCustPmtTerms, strCustNotes FROM tblCustomers "
+                  "WHERE intCustomerID = ?;"),
+                {mList.rows.value(row).caption});
+    Step(q);
+    const auto c = [&q](int column) { return ColumnText(q, column); };
+    const bool taxExempt = fDbToBool(c(14));
+    const QString taxNumber = c(15);
+    QString taxText;
+    if (taxExempt)
+        taxText = S("Tax Exempt");
+    if (taxExempt && !taxNumber.isEmpty())
+        taxText += S(", ");
+    if (!taxNumber.isEmpty())
+        taxText += S("Tax Number: ") + taxNumber;
+    return {c(0),
+            c(3),
+            c(1) + QLatin1Char(' ') + c(2),
+            c(4),
+            c(5) + QLatin1Char(',') + c(6) + QLatin1Char(' ') + c(7),
+            c(8),
+            c(9),
+            c(10),
+            c(11) + QLatin1Char(':'),
+            c(12) + QLatin1Char(':'),
+            S("Discount Percent: ") + c(13),
+            taxText,
+            c(16),
+            c(17)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Planner activities: day view fills the day columns, week and month views the others.
+
+int TmodPrintData::RvCustomConnectionPlannerOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionPlannerGetCols() {
+    return textFields({{"rvstrActDateWkMnth", 25},
+                       {"rvstrActStartWkMnth", 25},
+                       {"rvstrActEndWkMnth", 25},
+                       {"rvstrActivityWkMnth", 50},
+                       {"rvstrActStartDay", 25},
+                       {"rvstrActEndDay", 25},
+                       {"rvstrActivityDay", 50},
+                       {"rvstrActivityNotes", 250}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionPlannerGetRow(int row) {
+    const TrecListRow listRow = mList.rows.value(row);
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q = Prepare(db,
+                           S("SELECT strActStartDateTime,strActEndDateTime,strActivity,strActNote FROM "
+                             "tblPlanner WHERE intActID = ?;"),
+                           {listRow.subItem(10)});
+    Step(q);
+    const QString start = ColumnText(q, 0);
+    const QString end = ColumnText(q, 1);
+    const QString activity = ColumnText(q, 2);
+    const QString note = ColumnText(q, 3);
+    if (mList.typeIndex != 0)
+        return {listRow.subItem(1), start, end, activity, QString(), QString(), QString(), note};
+    return {QString(), QString(), QString(), QString(), start, end, activity, note};
+}
+
+void TmodPrintData::pSetPlannerData() {
+    TReportProject& project = RvProjectPrntDocs;
+    project.pSetParameter(S("rvstrPlannerDates"), mList.caption);
+    const bool dayView = mList.typeIndex == 0;
+    const std::pair<const char*, const char*> weekMonth[] = {{"rvstrActDateWkMnthHdng", "Activity Date"},
+                                                             {"rvstrActStartWkMnthHdng", "Start Date"},
+                                                             {"rvstrActEndWkMnthHdng", "End Date"},
+                                                             {"rvstrActivityWkMnthHdng", "Activity"}};
+    const std::pair<const char*, const char*> day[] = {{"rvstrActStartDayHdng", "Start Date"},
+                                                       {"rvstrActEndDayHdng", "End Date"},
+                                                       {"rvstrActivityDayHdng", "Activity"}};
+    for (const auto& [name, caption] : weekMonth)
+        project.pSetParameter(S(name), dayView ? QString() : S(caption));
+    for (const auto& [name, caption] : day)
+        project.pSetParameter(S(name), dayView ? S(caption) : QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Price sheets, saved documents and the sales tax report print their lists as shown.
+
+int TmodPrintData::RvCustomConnectionPricePainterOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionPricePainterGetCols() {
+    return textFields({{"rvstrDescription", 50}, {"rvstrLabPrice", 15}, {"rvstrMatPrice", 15}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionPricePainterGetRow(int row) {
+    const TrecListRow listRow = mList.rows.value(row);
+    return {listRow.caption, listRow.subItem(0), listRow.subItem(1)};
+}
+
+int TmodPrintData::RvCustomConnectionPriceOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionPriceGetCols() {
+    QList<TrecDataField> fields = RvCustomConnectionPricePainterGetCols();
+    fields << TrecDataField{S("rvstrLabTaxable"), TDataFieldType::Boolean, 10}
+           << TrecDataField{S("rvstrMatTaxable"), TDataFieldType::Boolean, 10};
+    return fields;
+}
+
+QStringList TmodPrintData::RvCustomConnectionPriceGetRow(int row) {
+    const TrecListRow listRow = mList.rows.value(row);
+    const auto booleanText = [](const QString& text) { return fDbToBool(text) ? S("True") : S("False"); };
+    return {listRow.caption, listRow.subItem(0), listRow.subItem(1), booleanText(listRow.subItem(2)),
+            booleanText(listRow.subItem(3))};
+}
+
+int TmodPrintData::RvCustomConnectionInvMaintOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionInvMaintGetCols() {
+    return textFields({{"rvstrInvNumber", 25},
+                       {"rvstrInvType", 30},
+                       {"rvstrCustomer", 45},
+                       {"rvstrCompany", 45},
+                       {"rvstrTotal", 25},
+                       {"rvstrInfo", 30}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionInvMaintGetRow(int row) {
+    const TrecListRow listRow = mList.rows.value(row);
+    QStringList values{listRow.caption};
+    for (int k = 0; k <= 4; ++k)
+        values << listRow.subItem(k);
+    return values;
+}
+
+int TmodPrintData::RvCustomConnectionReportsOpen() {
+    return int(mList.rows.size());
+}
+
+QList<TrecDataField> TmodPrintData::RvCustomConnectionReportsGetCols() {
+    return textFields({{"rvstrDate", 30},
+                       {"rvstrType", 30},
+                       {"rvstrTax1", 20},
+                       {"rvstrTax2", 20},
+                       {"rvstrTax3", 20},
+                       {"rvstrTaxTotal", 20},
+                       {"rvstrSalesTotal", 20}});
+}
+
+QStringList TmodPrintData::RvCustomConnectionReportsGetRow(int row) {
+    // The hidden sort column (sub-item 6) stays behind.
+    const TrecListRow listRow = mList.rows.value(row);
+    QStringList values{listRow.caption};
+    for (int k = 0; k <= 5; ++k)
+        values << listRow.subItem(k);
+    return values;
+}
+
+void TmodPrintData::pSetTaxSalesData() {
+    TReportProject& project = RvProjectPrntDocs;
+    const char* const titles[] = {"Sales and Tax Report", "Sales Report", "Tax Report"};
+    const int type = mList.typeIndex;
+    project.pSetParameter(S("rvstrTaxSalesTitle"), type >= 1 && type <= 3 ? S(titles[type - 1]) : QString());
+    project.pSetParameter(S("rvstrTaxSalesDates"), mList.caption);
+    const char* const headings[] = {"rvstrDateHdng",      "rvstrTypeHdng", "rvstrTax1Hdng",
+                                    "rvstrTax2Hdng",      "rvstrTax3Hdng", "rvstrTaxTotalHdng",
+                                    "rvstrSalesTotalHdng"};
+    for (int i = 0; i < 7; ++i)
+        project.pSetParameter(S(headings[i]), mList.columnCaptions.value(i));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contract and warranty texts come from the database, as last saved.
+
+namespace {
+std::pair<QString, QString> writerText(const char* sql) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q = Prepare(db, S(sql));
+    Step(q);
+    return {ColumnText(q, 0), ColumnText(q, 1)};
+}
+} // namespace
+
+void TmodPrintData::pSetContractData() {
+    const auto [title, body] = writerText(
+        "SELECT strContractName,strContract FROM tblContractWarranty WHERE intContractWarrantyID = 1;");
+    RvProjectPrntDocs.pSetParameter(S("rvstrContractTitle"), title);
+    RvProjectPrntDocs.pSetParameter(S("rvstrContractBody"), body);
+}
+
+void TmodPrintData::pSetWarrantyData() {
+    const auto [title, body] = writerText(
+        "SELECT strWarrantyName,strWarranty FROM tblContractWarranty WHERE intContractWarrantyID = 1;");
+    RvProjectPrntDocs.pSetParameter(S("rvstrWarrantyTitle"), title);
+    RvProjectPrntDocs.pSetParameter(S("rvstrWarrantyBody"), body);
+}

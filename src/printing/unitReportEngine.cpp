@@ -1,0 +1,460 @@
+#include "unitReportEngine.h"
+
+#include "unitErrors.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+// Lengths computed from tenths of an inch must compare equal to the same lengths written down.
+constexpr double kEpsilon = 1e-6;
+
+bool isText(TReportItemKind kind) {
+    return kind == TReportItemKind::Text || kind == TReportItemKind::DataText ||
+           kind == TReportItemKind::Memo;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+TReportItem* TReportTemplate::fFindItem(const QString& itemName) {
+    for (TReportItem& candidate : items)
+        if (candidate.name == itemName)
+            return &candidate;
+    return nullptr;
+}
+
+const TReportItem* TReportTemplate::fFindItem(const QString& itemName) const {
+    for (const TReportItem& candidate : items)
+        if (candidate.name == itemName)
+            return &candidate;
+    return nullptr;
+}
+
+TReportItem& TReportTemplate::item(const QString& itemName) {
+    if (TReportItem* found = fFindItem(itemName))
+        return *found;
+    throw EPainterError(QStringLiteral("The report %1 has no item %2.").arg(name, itemName));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project
+
+TReportProject::TReportProject(TDefinition definition) : mDefinition(std::move(definition)) {}
+
+void TReportProject::pOpen() {
+    mReports = mDefinition();
+    mSelected = -1;
+    mParameters.clear();
+    mOpen = true;
+}
+
+void TReportProject::pClose() {
+    mReports.clear();
+    mSelected = -1;
+    mParameters.clear();
+    mOpen = false;
+}
+
+void TReportProject::pSelectReport(const QString& reportName) {
+    if (!mOpen)
+        pOpen();
+    for (int i = 0; i < mReports.size(); ++i)
+        if (mReports.at(i).name == reportName) {
+            mSelected = i;
+            return;
+        }
+    throw EPainterError(QStringLiteral("The report project has no report %1.").arg(reportName));
+}
+
+TReportTemplate& TReportProject::selectedReport() {
+    if (!mOpen || mSelected < 0)
+        throw EPainterError(QStringLiteral("No report is selected."));
+    return mReports[mSelected];
+}
+
+TReportTemplate& TReportProject::report(const QString& reportName) {
+    const int previous = mSelected;
+    pSelectReport(reportName);
+    TReportTemplate& found = mReports[mSelected];
+    if (previous >= 0)
+        mSelected = previous;
+    return found;
+}
+
+TReportItem& TReportProject::pAddLine(const QString& itemName, double left, double top, double width,
+                                      const QColor& color) {
+    TReportTemplate& target = selectedReport();
+    TReportItem line;
+    line.name = itemName;
+    line.kind = TReportItemKind::Line;
+    line.rect = QRectF(left, top, width, 0);
+    line.lineColor = color;
+    // Placed with the other items of the page, ahead of the regions, so that it draws under nothing.
+    qsizetype at = 0;
+    while (at < target.items.size() && target.items.at(at).kind != TReportItemKind::Region)
+        ++at;
+    target.items.insert(at, line);
+    return target.items[at];
+}
+
+void TReportProject::pSetParameter(const QString& parameterName, const QString& value) {
+    if (!mOpen)
+        pOpen();
+    mParameters.insert(parameterName, value);
+}
+
+QString TReportProject::parameter(const QString& parameterName) const {
+    return mParameters.value(parameterName);
+}
+
+void TReportProject::pSetDataView(const QString& viewName, TReportConnection* connection) {
+    mDataViews.insert(viewName, connection);
+}
+
+TReportConnection* TReportProject::dataView(const QString& viewName) const {
+    return mDataViews.value(viewName, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page model
+
+const TPagePrimitive* TReportPage::fFind(const QString& itemName) const {
+    for (const TPagePrimitive& primitive : primitives)
+        if (primitive.name == itemName)
+            return &primitive;
+    return nullptr;
+}
+
+QList<const TPagePrimitive*> TReportPage::fFindAll(const QString& itemName) const {
+    QList<const TPagePrimitive*> found;
+    for (const TPagePrimitive& primitive : primitives)
+        if (primitive.name == itemName)
+            found << &primitive;
+    return found;
+}
+
+QString TReportPage::fText(const QString& itemName) const {
+    QStringList lines;
+    for (const TPagePrimitive* primitive : fFindAll(itemName))
+        lines << primitive->text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString fPageNumberText(int page, int pageCount) {
+    // "of" is followed by a right single quotation mark, as on every report of the program.
+    return QStringLiteral("Page %1 of\u2019 %2").arg(page).arg(pageCount);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text measures
+
+namespace {
+constexpr int kMeasureDpi = 1200;
+
+// Measured on an image of the PDF's resolution, so that wrapping decisions hold on paper.
+const QFontMetricsF& metricsOf(const TReportFont& font) {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(kMeasureDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = QStringLiteral("%1|%2|%3").arg(font.family).arg(font.pointSize).arg(font.bold);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, QFontMetricsF(fReportQFont(font), &device));
+    return *it;
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+} // namespace
+
+QFont fReportQFont(const TReportFont& font) {
+    QFont qfont(font.family);
+    qfont.setPointSizeF(font.pointSize);
+    qfont.setBold(font.bold);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    return qfont;
+}
+
+double fReportLineSpacing(const TReportFont& font) {
+    return metricsOf(font).lineSpacing() / kMeasureDpi;
+}
+
+double fReportTextWidth(const TReportFont& font, const QString& text) {
+    return metricsOf(font).horizontalAdvance(text) / kMeasureDpi;
+}
+
+QStringList fWrapReportText(const TReportFont& font, const QString& text, double width) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const auto fits = [&](const QString& line) {
+        return fReportTextWidth(font, withoutTrailingBlanks(line)) <= width + kEpsilon;
+    };
+    QStringList lines;
+    for (const QString& paragraph : text.split(lineBreak)) {
+        if (width <= 0 || fits(paragraph)) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QString& word = words.at(w);
+            const QString candidate = w == 0 ? word : line + QLatin1Char(' ') + word;
+            if (fits(candidate)) {
+                line = candidate;
+                continue;
+            }
+            if (w > 0 && !withoutTrailingBlanks(line).isEmpty())
+                lines << withoutTrailingBlanks(line);
+            line = word;
+            // A word wider than the line is cut where it reaches the edge.
+            while (!fits(line)) {
+                qsizetype keep = 1;
+                while (keep < line.size() && fits(line.left(keep + 1)))
+                    ++keep;
+                lines << line.left(keep);
+                line = line.mid(keep);
+            }
+        }
+        lines << withoutTrailingBlanks(line);
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+namespace {
+using TRow = QStringList;
+using TFieldIndex = QHash<QString, int>;
+
+class TReportLayout {
+public:
+    TReportLayout(TReportProject& project, const TReportTemplate& report)
+        : mProject(project), mReport(report) {}
+
+    void pRun(TReportPages& output) {
+        QHash<qsizetype, QList<QList<TPagePrimitive>>> regionPages;
+        QHash<qsizetype, QList<QStringList>> memoPages;
+        int pageCount = 1;
+        for (qsizetype i = 0; i < mReport.items.size(); ++i) {
+            const TReportItem& item = mReport.items.at(i);
+            if (!item.container.isEmpty() || !item.visible)
+                continue;
+            if (item.kind == TReportItemKind::Region) {
+                regionPages.insert(i, fFlowRegion(item));
+                pageCount = std::max(pageCount, int(regionPages.value(i).size()));
+            } else if (item.kind == TReportItemKind::Memo && !item.truncated) {
+                memoPages.insert(i, fMemoPages(item));
+                pageCount = std::max(pageCount, int(memoPages.value(i).size()));
+            }
+        }
+
+        for (int page = 0; page < pageCount; ++page) {
+            TReportPage out;
+            out.report = mReport.name;
+            out.size = mReport.pageSize;
+            out.pageNumber = page + 1;
+            out.pageCount = pageCount;
+            for (qsizetype i = 0; i < mReport.items.size(); ++i) {
+                const TReportItem& item = mReport.items.at(i);
+                if (!item.container.isEmpty() || !item.visible)
+                    continue;
+                if (item.kind == TReportItemKind::Region) {
+                    const auto& pages = regionPages[i];
+                    if (page < pages.size())
+                        out.primitives << pages.at(page);
+                } else if (item.kind == TReportItemKind::Memo && !item.truncated) {
+                    const auto& chunks = memoPages[i];
+                    pAddLines(out.primitives, item, QPointF(),
+                              page < chunks.size() ? chunks.at(page) : QStringList());
+                } else if (item.binding == TReportBinding::PageNumber) {
+                    pAddLines(out.primitives, item, QPointF(), {fPageNumberText(page + 1, pageCount)});
+                } else {
+                    pAddItem(out.primitives, item, QPointF(), nullptr, nullptr);
+                }
+            }
+            output.pages << out;
+        }
+    }
+
+private:
+    TReportProject& mProject;
+    const TReportTemplate& mReport;
+
+    QString fValue(const TReportItem& item, const TFieldIndex* fields, const TRow* row) const {
+        switch (item.binding) {
+        case TReportBinding::Fixed:
+            return item.text;
+        case TReportBinding::Parameter:
+            return mProject.parameter(item.text);
+        case TReportBinding::DataField: {
+            const int column = fields ? fields->value(item.text, -1) : -1;
+            return column >= 0 && row && column < row->size() ? row->at(column) : QString();
+        }
+        case TReportBinding::PageNumber:
+            break;
+        }
+        return QString();
+    }
+
+    // The lines a text item shows. Memos wrap to their width; a truncated memo keeps what its
+    // rectangle holds. Data texts inside a band wrap too rather than run over their neighbours.
+    QStringList fLines(const TReportItem& item, const QString& value, bool inBand) const {
+        if (item.kind == TReportItemKind::Memo) {
+            QStringList lines = fWrapReportText(item.font, value, item.rect.width());
+            if (item.truncated && item.rect.height() > 0) {
+                const int room = std::max(
+                    0, int(std::floor((item.rect.height() + kEpsilon) / fReportLineSpacing(item.font))));
+                lines = lines.mid(0, room);
+            }
+            return lines;
+        }
+        if (inBand)
+            return fWrapReportText(item.font, value, item.rect.width());
+        return {value};
+    }
+
+    static void pAddLines(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
+                          const QStringList& lines) {
+        const double spacing = fReportLineSpacing(item.font);
+        const QStringList shown = lines.isEmpty() ? QStringList{QString()} : lines;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            TPagePrimitive primitive;
+            primitive.kind = TPrimitiveKind::Text;
+            primitive.name = item.name;
+            primitive.rect =
+                QRectF(origin.x() + item.rect.left(), origin.y() + item.rect.top() + double(i) * spacing,
+                       item.rect.width(), spacing);
+            primitive.text = shown.at(i);
+            primitive.font = item.font;
+            primitive.alignment = item.alignment;
+            primitive.textColor = item.textColor;
+            out << primitive;
+        }
+    }
+
+    void pAddItem(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
+                  const TFieldIndex* fields, const TRow* row, const QStringList* lines = nullptr) const {
+        if (isText(item.kind)) {
+            pAddLines(out, item, origin, lines ? *lines : fLines(item, fValue(item, fields, row), false));
+            return;
+        }
+        TPagePrimitive primitive;
+        primitive.name = item.name;
+        primitive.rect = item.rect.translated(origin);
+        primitive.fillColor = item.fillColor;
+        primitive.lineColor = item.lineColor;
+        primitive.lineWidth = item.lineWidth;
+        primitive.lineStyle = item.lineStyle;
+        primitive.cornerRadius = item.cornerRadius;
+        switch (item.kind) {
+        case TReportItemKind::Rectangle:
+            primitive.kind = TPrimitiveKind::Rectangle;
+            break;
+        case TReportItemKind::Line:
+            primitive.kind = TPrimitiveKind::Line;
+            break;
+        case TReportItemKind::Picture:
+            if (item.picture.isNull() || item.rect.width() <= 0 || item.rect.height() <= 0)
+                return;
+            primitive.kind = TPrimitiveKind::Picture;
+            primitive.picture = item.picture;
+            break;
+        default:
+            return;
+        }
+        out << primitive;
+    }
+
+    QList<QStringList> fMemoPages(const TReportItem& item) const {
+        const QStringList lines = fLines(item, fValue(item, nullptr, nullptr), false);
+        const double spacing = fReportLineSpacing(item.font);
+        const int perPage = item.rect.height() > 0
+                                ? std::max(1, int(std::floor((item.rect.height() + kEpsilon) / spacing)))
+                                : int(std::max<qsizetype>(1, lines.size()));
+        QList<QStringList> pages;
+        for (qsizetype at = 0; at < lines.size(); at += perPage)
+            pages << lines.mid(at, perPage);
+        return pages;
+    }
+
+    QList<QList<TPagePrimitive>> fFlowRegion(const TReportItem& region) {
+        QList<QList<TPagePrimitive>> pages{{}};
+        double cursor = region.rect.top();
+        const double bottom = region.rect.bottom();
+
+        const auto placeBand = [&](const TReportItem& band, const TFieldIndex* fields, const TRow* row) {
+            // Lines first: a band grows when a text needs more lines than its place holds.
+            QList<std::pair<const TReportItem*, QStringList>> contents;
+            double growth = 0;
+            for (const TReportItem& item : mReport.items) {
+                if (item.container != band.name || !item.visible)
+                    continue;
+                QStringList lines;
+                if (isText(item.kind)) {
+                    lines = item.binding == TReportBinding::PageNumber
+                                ? QStringList{QString()}
+                                : fLines(item, fValue(item, fields, row), true);
+                    const double spacing = fReportLineSpacing(item.font);
+                    const double needed = double(lines.size()) * spacing;
+                    const double room =
+                        item.kind == TReportItemKind::Memo ? std::max(item.rect.height(), spacing) : spacing;
+                    growth = std::max(growth, needed - room);
+                }
+                contents << std::pair{&item, lines};
+            }
+            const double height = band.rect.height() + growth;
+            if (cursor + height > bottom + kEpsilon && cursor > region.rect.top() + kEpsilon) {
+                pages.append(QList<TPagePrimitive>());
+                cursor = region.rect.top();
+            }
+            const QPointF origin(region.rect.left() + band.rect.left(), cursor);
+            for (const auto& [item, lines] : contents)
+                pAddItem(pages.last(), *item, origin, fields, row, isText(item->kind) ? &lines : nullptr);
+            cursor += height;
+        };
+
+        for (const TReportItem& band : mReport.items) {
+            if (band.container != region.name || !band.visible)
+                continue;
+            if (band.kind == TReportItemKind::Band) {
+                placeBand(band, nullptr, nullptr);
+            } else if (band.kind == TReportItemKind::DataBand) {
+                TReportConnection* connection = mProject.dataView(band.dataView);
+                if (!connection)
+                    throw EPainterError(
+                        QStringLiteral("The data view %1 has no connection.").arg(band.dataView));
+                const int rows = connection->OnOpen ? connection->OnOpen() : 0;
+                TFieldIndex fields;
+                const QList<TrecDataField> columns =
+                    connection->OnGetCols ? connection->OnGetCols() : QList<TrecDataField>();
+                for (qsizetype c = 0; c < columns.size(); ++c)
+                    fields.insert(columns.at(c).name, int(c));
+                for (int r = 0; r < rows; ++r) {
+                    const TRow row = connection->OnGetRow(r);
+                    placeBand(band, &fields, &row);
+                }
+            }
+        }
+        return pages;
+    }
+};
+} // namespace
+
+void pExecuteReport(TReportProject& project, const QString& reportName, TReportPages& output) {
+    const TReportTemplate& report = project.report(reportName);
+    TReportLayout(project, report).pRun(output);
+}

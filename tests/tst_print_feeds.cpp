@@ -1,0 +1,262 @@
+// Which report each window kind prints, with what caption, and what the list feeds deliver from
+// the asking window's list and the database.
+#include "tst_print_support.h"
+#include "unitErrors.h"
+#include "unitModPrintData.h"
+
+namespace {
+TrecListRow listRow(const QString& caption, const QStringList& subItems = {}) {
+    return {caption, subItems};
+}
+
+QStringList column(const TReportPages& pages, const QString& item) {
+    QStringList out;
+    for (const TReportPage& page : pages.pages)
+        for (const TPagePrimitive* p : page.fFindAll(item))
+            out << p->text;
+    return out;
+}
+
+TReportPages printPages(int windowKind) {
+    gCurrentWindowKind = windowKind;
+    return modPrintData().fPrintPages();
+}
+} // namespace
+
+class TestPrintFeeds : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { pUseTestLocale(); }
+    void cleanup() {
+        pSetEditionForTest(-1);
+        for (int kind = wkDocument; kind <= wkSavedDocuments; ++kind)
+            pSetPrintListSource(kind, {});
+    }
+
+    void routingByWindowKind_data();
+    void routingByWindowKind();
+    void customerRowsComeFromTheTable_data();
+    void customerRowsComeFromTheTable();
+    void plannerFillsOneSetOfColumns_data();
+    void plannerFillsOneSetOfColumns();
+    void listsPrintAsShown();
+};
+
+void TestPrintFeeds::routingByWindowKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("report"); // empty: nothing is printed
+    QTest::addColumn<QString>("titleItem");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1 document") << 1 << 2 << "Preview Invoice 500"
+                                << "ReportInvoice"
+                                << "rvtxtInvName"
+                                << "Invoice 500";
+    QTest::newRow("2 price sheet, Pro") << 2 << 3 << "Preview Price Sheet List"
+                                        << "ReportPriceSheetPainter"
+                                        << "DataTextPriceSheetTitle"
+                                        << "Price Sheet List";
+    QTest::newRow("2 price sheet, Standard prints nothing") << 2 << 2 << "Preview Price Sheet List"
+                                                            << ""
+                                                            << ""
+                                                            << "";
+    QTest::newRow("3 customers") << 3 << 2 << "Preview Customer List"
+                                 << "ReportCustomerList"
+                                 << "DataTextCustomerListTitle"
+                                 << "Customer List";
+    QTest::newRow("4 planner") << 4 << 3 << "Preview Planner Activities"
+                               << "ReportPlanner"
+                               << "DataTextPlannerTitle"
+                               << "Week Planner List of Activities for:";
+    QTest::newRow("5 contract") << 5 << 3 << "Preview Contract"
+                                << "ReportContract"
+                                << "DataTextTitle"
+                                << "SAMPLE CONTRACT";
+    QTest::newRow("6 warranty") << 6 << 3 << "Preview Warranty"
+                                << "ReportWarranty"
+                                << "DataTextTitle"
+                                << "SAMPLE WARRANTY";
+    QTest::newRow("7 sales tax report") << 7 << 2 << "Sales and Tax Report"
+                                        << "ReportTaxSalesReport"
+                                        << "DataTextTaxSalesTitle"
+                                        << "Tax Report";
+    QTest::newRow("8 saved documents") << 8 << 2 << "Preview Invoice List"
+                                       << "ReportInvMaintenance"
+                                       << "DataTextInvMaintTitle"
+                                       << "Invoice List";
+    QTest::newRow("other") << 9 << 3 << ""
+                           << ""
+                           << ""
+                           << "";
+}
+
+void TestPrintFeeds::routingByWindowKind() {
+    TTestDataFolder folder;
+    pSetEditionForTest(FETCH(int, edition));
+    pStartPrintDocument(kInvoice);
+    const int kind = FETCH(int, kind);
+    pSetPrintListSource(kind, [] {
+        TrecPrintList list;
+        list.rows = {listRow(QStringLiteral("1"), {QStringLiteral("x")})};
+        list.typeIndex = 3;
+        list.typeText = QStringLiteral("Week Planner List");
+        return list;
+    });
+    gCurrentWindowKind = kind;
+    QCOMPARE(modPrintData().fPreviewCaption(), FETCH(QString, caption));
+    const TReportPages pages = printPages(kind);
+    const QString report = FETCH(QString, report);
+    QCOMPARE(pages.isEmpty(), report.isEmpty());
+    if (!report.isEmpty()) {
+        QCOMPARE(pages.pages.first().report, report);
+        QCOMPARE(pages.pages.first().fText(FETCH(QString, titleItem)), FETCH(QString, title));
+    }
+    // Printing the contract or the warranty alone marks the current document to print it too.
+    QCOMPARE(gInvHeader.bPrintContract, kind == wkContract);
+    QCOMPARE(gInvHeader.bPrintWarranty, kind == wkWarranty);
+    QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
+}
+
+void TestPrintFeeds::customerRowsComeFromTheTable_data() {
+    QTest::addColumn<QString>("taxExempt");
+    QTest::addColumn<QString>("taxNumber");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("exempt with number") << "-1"
+                                        << "N-77"
+                                        << "Tax Exempt, Tax Number: N-77";
+    QTest::newRow("number only") << "0"
+                                 << "N-77"
+                                 << "Tax Number: N-77";
+    QTest::newRow("exempt only") << "-1"
+                                 << ""
+                                 << "Tax Exempt";
+    QTest::newRow("neither") << "0"
+                             << ""
+                             << "";
+}
+
+void TestPrintFeeds::customerRowsComeFromTheTable() {
+    TTestDataFolder folder;
+    TTestDataFolder::exec(
+        QStringLiteral("UPDATE tblCustomers SET strCustTaxExmpt = '%1', strCustTaxExmpNmbr = '%2' "
+                       "WHERE intCustomerID = 3")
+            .arg(FETCH(QString, taxExempt), FETCH(QString, taxNumber)));
+    // The list shows customers 3 and 1 in that order; only the numbers come from the list.
+    pSetPrintListSource(wkCustomerList, [] {
+        TrecPrintList list;
+        list.rows = {listRow(QStringLiteral("3"), {QStringLiteral("stale")}), listRow(QStringLiteral("1"))};
+        return list;
+    });
+    const TReportPages pages = printPages(wkCustomerList);
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustomerID")), QStringList({"3", "1"}));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustTaxExmpNmbr")).first(), FETCH(QString, printed));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustFirstLastName")), QStringList({"Jane Doe", "Joe Blow"}));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustCityStateZip")).first(),
+             QStringLiteral("Jane City,Jane State 88888"));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustExtraPhone1Nm")).first(), QStringLiteral("2nd Line:"));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustDiscount")).first(),
+             QStringLiteral("Discount Percent: 5"));
+    QCOMPARE(column(pages, QStringLiteral("rvstrCustPmtTerms")).last(), QStringLiteral("Due upon receipt"));
+
+    TTestDataFolder::exec(
+        QStringLiteral("UPDATE tblCustomers SET strCustTaxExmpt = 'perhaps' WHERE intCustomerID = 1"));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, printPages(wkCustomerList));
+    QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
+}
+
+void TestPrintFeeds::plannerFillsOneSetOfColumns_data() {
+    QTest::addColumn<int>("typeIndex");
+    QTest::newRow("day view") << 0;
+    QTest::newRow("week view") << 1;
+    QTest::newRow("month view") << 2;
+}
+
+void TestPrintFeeds::plannerFillsOneSetOfColumns() {
+    TTestDataFolder folder;
+    const int typeIndex = FETCH(int, typeIndex);
+    const QString start = TTestDataFolder::scalar(
+        QStringLiteral("SELECT strActStartDateTime FROM tblPlanner WHERE intActID = 1"));
+    pSetPrintListSource(wkPlannerList, [typeIndex] {
+        TrecPrintList list;
+        QStringList subItems;
+        for (int k = 0; k <= 10; ++k)
+            subItems << QStringLiteral("sub %1").arg(k);
+        subItems[10] = QStringLiteral("1");
+        list.rows = {listRow(QStringLiteral("row"), subItems)};
+        list.typeIndex = typeIndex;
+        list.typeText = QStringLiteral("Day Planner List");
+        list.caption = QStringLiteral("Friday, March 15, 2024");
+        return list;
+    });
+    const TReportPage page = printPages(wkPlannerList).pages.first();
+    const bool day = typeIndex == 0;
+    QCOMPARE(page.fText(QStringLiteral("DataTextPlannerDates")), QStringLiteral("Friday, March 15, 2024"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrActStartDay")), day ? start : QString());
+    QCOMPARE(page.fText(QStringLiteral("rvstrActivityDay")),
+             day ? QStringLiteral("Estimate for the jones") : QString());
+    QCOMPARE(page.fText(QStringLiteral("rvstrActDateWkMnth")), day ? QString() : QStringLiteral("sub 1"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrActStartWkMnth")), day ? QString() : start);
+    QCOMPARE(page.fText(QStringLiteral("rvstrActivityWkMnth")),
+             day ? QString() : QStringLiteral("Estimate for the jones"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrActivityNotes")),
+             QStringLiteral("Activity Notes Here! SAMPLE "));
+    QCOMPARE(page.fText(QStringLiteral("DataTextActStartDayHdng")),
+             day ? QStringLiteral("Start Date") : QString());
+    QCOMPARE(page.fText(QStringLiteral("DataTextActDateWkMnthHdng")),
+             day ? QString() : QStringLiteral("Activity Date"));
+    QCOMPARE(page.fText(QStringLiteral("DataTextActivityWkMnthHdng")),
+             day ? QString() : QStringLiteral("Activity"));
+}
+
+void TestPrintFeeds::listsPrintAsShown() {
+    TTestDataFolder folder;
+    pSetEditionForTest(3);
+    pSetPrintListSource(wkPriceSheet, [] {
+        TrecPrintList list;
+        list.rows = {listRow(QStringLiteral("Interior Painting - per SQFT"),
+                             {QStringLiteral("$0.21"), QStringLiteral("$0.09")})};
+        return list;
+    });
+    TReportPage page = printPages(wkPriceSheet).pages.first();
+    QCOMPARE(page.fText(QStringLiteral("rvstrDescription")), QStringLiteral("Interior Painting - per SQFT"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrLabPrice")), QStringLiteral("$0.21"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrMatPrice")), QStringLiteral("$0.09"));
+
+    pSetPrintListSource(wkSavedDocuments, [] {
+        TrecPrintList list;
+        list.rows = {listRow(QStringLiteral("1005"),
+                             {"Invoice", "Jane Doe", "Janes Place", "$1,341.41", "Paid", "x"})};
+        return list;
+    });
+    page = printPages(wkSavedDocuments).pages.first();
+    QCOMPARE(page.fText(QStringLiteral("rvstrInvNumber")), QStringLiteral("1005"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrTotal")), QStringLiteral("$1,341.41"));
+    QCOMPARE(page.fText(QStringLiteral("rvstrInfo")), QStringLiteral("Paid"));
+
+    // The sales tax report: headings from the list's captions; a hidden column prints empty at its
+    // place and the hidden sort column does not print.
+    pSetPrintListSource(wkSalesTaxReport, [] {
+        TrecPrintList list;
+        list.typeIndex = 1;
+        list.caption = QStringLiteral("Report Date: March 2024");
+        list.columnCaptions = {"Date",  "Type",      "Local Tax",   "",
+                               "Tax 3", "Tax Total", "Sales Total", "Sort Date"};
+        list.rows = {listRow(QStringLiteral("March 2024"),
+                             {"Labor", "$1.23", "", "$0.00", "$1.23", "$100.00", "202403"})};
+        return list;
+    });
+    page = printPages(wkSalesTaxReport).pages.first();
+    QCOMPARE(page.fText(QStringLiteral("DataTextTaxSalesTitle")), QStringLiteral("Sales and Tax Report"));
+    QCOMPARE(page.fText(QStringLiteral("DataTextTaxSalesDates")), QStringLiteral("Report Date: March 2024"));
+    QCOMPARE(page.fText(QStringLiteral("DataTextTax1Hdng")), QStringLiteral("Local Tax"));
+    QCOMPARE(page.fText(QStringLiteral("DataTextTax2Hdng")), QString());
+    QCOMPARE(page.fText(QStringLiteral("rvstrTax2")), QString());
+    QCOMPARE(page.fText(QStringLiteral("rvstrSalesTotal")), QStringLiteral("$100.00"));
+    QVERIFY(qAbs(page.fFind(QStringLiteral("rvstrTax3"))->rect.left() - 4.7) < 1e-9);
+    for (const TPagePrimitive& primitive : page.primitives)
+        QVERIFY(primitive.text != QStringLiteral("202403"));
+}
+
+QTEST_MAIN(TestPrintFeeds)
+#include "tst_print_feeds.moc"
