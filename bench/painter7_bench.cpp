@@ -1,9 +1,9 @@
 // Timings of the documents engine on a well-filled database: the totals pass, loading a document,
 // re-saving one, and plain SQLite writing the same rows as the floor a save cannot beat.
 //
-// Usage: painter7-bench [documents] [--indexes]
+// Usage: painter7-bench [documents] [--without-indexes]
 //   documents: saved documents of 10 work sheets each to fill in first (default 20000)
-//   --indexes: add indexes on the document number columns first, to compare
+//   --without-indexes: drop the indexes on the document number columns first, to compare
 
 #include "unitAppInfo.h"
 #include "unitDataEncoding.h"
@@ -170,14 +170,18 @@ double plainSqliteFloor(int runs, int sheets) {
 }
 } // namespace
 
+int fRunPdfBench(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "pdf") == 0)
+        return fRunPdfBench(argc, argv);
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     int documents = 20000;
-    bool indexes = false;
+    bool withoutIndexes = false;
     for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--indexes"))
-            indexes = true;
+        if (arg == QLatin1String("--without-indexes"))
+            withoutIndexes = true;
         else
             documents = arg.toInt();
     }
@@ -186,13 +190,12 @@ int main(int argc, char** argv) {
 
     try {
         pStartUp();
-        if (indexes) {
+        if (withoutIndexes) {
             TDatabase db = OpenCompanyDatabase();
-            Execute(db, QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader(intInvNumber)"));
-            Execute(db, QStringLiteral("CREATE INDEX idxInvDataNumber ON tblInvData(intInvNumber)"));
-            Execute(db,
-                    QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices(intPrcItemInvNum)"));
-            out << "With indexes on the document number columns." << Qt::endl;
+            Execute(db, QStringLiteral("DROP INDEX idxInvHeaderNumber"));
+            Execute(db, QStringLiteral("DROP INDEX idxInvDataNumber"));
+            Execute(db, QStringLiteral("DROP INDEX idxSavedPricesNumber"));
+            out << "Without indexes on the document number columns." << Qt::endl;
         }
         out << "Filling " << documents << " documents of 10 work sheets through pSaveInvoice..." << Qt::endl;
         QElapsedTimer fill;

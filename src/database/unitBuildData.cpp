@@ -441,5 +441,13 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     prices(b, productLine);
     plannerSettings(b);
     planner(b, today);
+    // Every document is read and replaced by its number; without these each load scans whole tables.
+    b.statements.push_back(
+        {QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber);"), {}});
+    b.statements.push_back(
+        {QStringLiteral("CREATE INDEX idxInvDataNumber ON tblInvData (intInvNumber);"), {}});
+    if (productLine != 1)
+        b.statements.push_back(
+            {QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices (intPrcItemInvNum);"), {}});
     return std::move(b.statements);
 }
