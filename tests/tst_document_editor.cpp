@@ -787,7 +787,11 @@ void TestDocumentEditor::screenshots() {
         QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page1-bedroom.png"));
         click(e, "btnCompleteWorkSheet");
+        QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page0-bedroom.png"));
+        PrinterSeam::pointAtPdfFile(dir + QStringLiteral("/estimate-bedroom.pdf"));
+        child<QAction>(e, "actPrint")->trigger();
+        PrinterSeam::reset();
         MessageBoxSeam::queueAnswer(QMessageBox::No);
     });
     pShowDocumentEditor(true);

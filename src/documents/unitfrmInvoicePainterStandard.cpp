@@ -169,13 +169,6 @@ void bindCheckBox(QCheckBox* box, QAction* action) {
 }
 
 const QColor kRequiredColor(Qt::red);
-
-// Printing of the current document; connected to the print module once it is in place.
-void pPrintCurrentDocument() {}
-void pPreviewCurrentDocument() {}
-void pCreatePdfOfCurrentDocument(const QString& path) {
-    Q_UNUSED(path);
-}
 } // namespace
 
 TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent) : QDialog(parent) {
