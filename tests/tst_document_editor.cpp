@@ -89,7 +89,7 @@ void spin(QWidget* editor, const char* name, int value) {
         QTest::keyClick(box, Qt::Key_Down);
 }
 
-void click(QWidget* editor, const char* name) {
+void press(QWidget* editor, const char* name) {
     auto* button = editor->findChild<QAbstractButton*>(QLatin1String(name));
     QVERIFY2(button, name);
     QVERIFY2(button->isEnabled() && button->isVisible(), name);
@@ -123,7 +123,7 @@ void chooseCustomerOnNextOpen(const QString& lastName) {
 
 void chooseJoeBlow(QWidget* editor) {
     chooseCustomerOnNextOpen(QStringLiteral("Blow"));
-    click(editor, "btnAddCustomer");
+    press(editor, "btnAddCustomer");
 }
 
 // A saved document's customer as the chooser would have copied it.
@@ -146,7 +146,7 @@ void fillBedroom(QWidget* editor) {
     spin(editor, "SpinEditAreaHeight", 8);
     spin(editor, "SpinEditNumOfPaintCoats", 2);
     spin(editor, "SpinEditNumOfTrimCoats", 1);
-    click(editor, "ckbxWash");
+    press(editor, "ckbxWash");
 }
 } // namespace
 
@@ -247,7 +247,7 @@ void openSaved(int number, std::function<void(TfrmInvoicePainterStandard*)> scri
 // A new document with Joe Blow as customer and one empty sheet on page 1.
 void newDocumentWithSheet(TfrmInvoicePainterStandard* e) {
     chooseJoeBlow(e);
-    click(e, "btnAddWorkSheet");
+    press(e, "btnAddWorkSheet");
 }
 } // namespace
 
@@ -264,13 +264,13 @@ void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
                      "Customer notes for office use only. These notes do not show or print on Invoices."));
         QCOMPARE(text(e, "btnAddCustomer"), QStringLiteral("Change Customer"));
         QCOMPARE(child<QComboBox>(e, "cmbPaymentTerms")->currentText(), QStringLiteral("Due upon receipt"));
-        click(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
         fillBedroom(e);
         QCOMPARE(text(e, "txtAreaSQFTTotal"), QStringLiteral("472"));
         QCOMPARE(text(e, "txtAreaTotal"), QStringLiteral("$396.92"));
         QCOMPARE(child<QGroupBox>(e, "GroupBoxWorkSheet")->title(),
                  QStringLiteral("Work Sheet Name: Bedroom"));
-        click(e, "btnCompleteWorkSheet");
+        press(e, "btnCompleteWorkSheet");
         QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
         QCOMPARE(text(e, "txtInvoiceSubTotal"), QStringLiteral("$396.92"));
         QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$0.00"));
@@ -284,8 +284,8 @@ void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("472"));
         QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("$396.92"));
         // Taxes chosen for the document count at once.
-        click(e, "ckbxTaxOption1");
-        click(e, "ckbxTaxOption2");
+        press(e, "ckbxTaxOption1");
+        press(e, "ckbxTaxOption2");
         QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$24.73")); // 396.92 x 0.0623
         QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$421.65"));
         QVERIFY(child<QAction>(e, "actSave")->isEnabled());
@@ -333,7 +333,7 @@ void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
         QCOMPARE(child<QSpinBox>(e, "SpinEditNumOfTrimCoats")->value(), 1);
         QVERIFY(child<QCheckBox>(e, "ckbxWash")->isChecked());
         QVERIFY(!child<QAction>(e, "actSave")->isEnabled()); // nothing changed by looking
-        click(e, "btnCompleteWorkSheet");
+        press(e, "btnCompleteWorkSheet");
     });
     QVERIFY(!gDocumentEditorOpen);
 }
@@ -341,7 +341,7 @@ void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
 void TestDocumentEditor::addNeedsACustomerAndRespectsTheLimit() {
     TTestDataFolder folder;
     onEditor([&](TfrmInvoicePainterStandard* e) {
-        click(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
         QCOMPARE(MessageBoxSeam::shown(),
                  QStringList{"Information: Please Add a Customer before continuing."});
         QVERIFY(lstvwInvoiceData.isEmpty());
@@ -384,7 +384,7 @@ void TestDocumentEditor::dimensionRules() {
     TTestDataFolder folder;
     onEditor([&](TfrmInvoicePainterStandard* e) {
         newDocumentWithSheet(e);
-        click(e, qPrintable(QStringLiteral("rbtnAreaWorkOn%1").arg(workOn)));
+        press(e, qPrintable(QStringLiteral("rbtnAreaWorkOn%1").arg(workOn)));
         QCOMPARE(lstvwInvoiceData.at(0)[wsAreaWorkOn], QString::number(workOn));
         if (setUp == QLatin1String("coats"))
             spin(e, "SpinEditNumOfPaintCoats", 2);
@@ -403,7 +403,7 @@ void TestDocumentEditor::dimensionRules() {
         if (workOn == 2)
             QCOMPARE(lstvwInvoiceData.at(0)[wsAreaHeight], QStringLiteral("0"));
         if (setUp == QLatin1String("doors")) {
-            click(e, "btnCompleteWorkSheet");
+            press(e, "btnCompleteWorkSheet");
             QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
             QCOMPARE(lstvwInvoiceData.at(0)[wsAreaSQFT], QStringLiteral("0"));
             QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$104.70")); // 3 x (28.35 + 6.55)
@@ -474,12 +474,12 @@ void TestDocumentEditor::removeWorkSheet() {
                           list->visualItemRect(list->topLevelItem(0)).center());
         QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
         MessageBoxSeam::queueAnswer(QMessageBox::Cancel);
-        click(e, "btnRemoveWorkSheet");
+        press(e, "btnRemoveWorkSheet");
         QCOMPARE(MessageBoxSeam::lastShown(),
                  QStringLiteral("Question: Remove Work Sheet Bedroom from Estimate 512?"));
         QCOMPARE(lstvwInvoiceData.size(), 1);
         MessageBoxSeam::queueAnswer(QMessageBox::Yes);
-        click(e, "btnRemoveWorkSheet");
+        press(e, "btnRemoveWorkSheet");
         QVERIFY(lstvwInvoiceData.isEmpty());
         QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 0);
         QCOMPARE(text(e, "lblAddNewWorkSheet"), QStringLiteral("* Add a new Work Sheet"));
@@ -536,7 +536,7 @@ void TestDocumentEditor::closingQuestions() {
              QStringLiteral("PO-77"));
     // An unfinished sheet asks whether to go on working.
     openSaved(512, [&](TfrmInvoicePainterStandard* e) {
-        click(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
         MessageBoxSeam::queueAnswer(QMessageBox::Yes);
         QVERIFY(!e->close());
         QCOMPARE(MessageBoxSeam::lastShown(),
@@ -781,12 +781,13 @@ void TestDocumentEditor::screenshots() {
         QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page0-new.png"));
         chooseJoeBlow(e);
-        click(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
+        QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page1-empty.png"));
         fillBedroom(e);
         QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page1-bedroom.png"));
-        click(e, "btnCompleteWorkSheet");
+        press(e, "btnCompleteWorkSheet");
         QCoreApplication::processEvents();
         e->grab().save(dir + QStringLiteral("/editor-page0-bedroom.png"));
         PrinterSeam::pointAtPdfFile(dir + QStringLiteral("/estimate-bedroom.pdf"));

@@ -23,37 +23,6 @@
 #include <QTreeWidget>
 
 namespace {
-// Types text key by key. QTest types ASCII only; other characters arrive as key presses carrying
-// the character, the way a keyboard layout delivers them.
-void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(widget, char(c.unicode()));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-template <typename T> T* control(const QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
-QToolButton* button(const QWidget* window, const char* actionName) {
-    return control<QToolButton>(window,
-                                qPrintable(QStringLiteral("tbtn") + QLatin1String(actionName).mid(3)));
-}
-
-void click(const QWidget* window, const char* actionName) {
-    QTest::mouseClick(button(window, actionName), Qt::LeftButton);
-}
-
 QTreeWidget* priceList(const QWidget* window) {
     return control<QTreeWidget>(window, "lstPrice");
 }

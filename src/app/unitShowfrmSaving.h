@@ -9,3 +9,24 @@ void pShowSavingForm(const QString& caption);
 void pCloseSavingForm();
 
 void pSetSavingFormHandlers(std::function<void(const QString&)> show, std::function<void()> close);
+
+// Shows the progress window for the lifetime of the object, so it closes however the work ends.
+class TSavingForm {
+public:
+    explicit TSavingForm(const QString& caption) { pShowSavingForm(caption); }
+    ~TSavingForm() { pCloseSavingForm(); }
+    TSavingForm(const TSavingForm&) = delete;
+    TSavingForm& operator=(const TSavingForm&) = delete;
+};
+
+// Counts a window's own filling of its controls, so change handlers can tell it from the user's typing.
+class TLoading {
+public:
+    explicit TLoading(int& counter) : mCounter(counter) { ++mCounter; }
+    ~TLoading() { --mCounter; }
+    TLoading(const TLoading&) = delete;
+    TLoading& operator=(const TLoading&) = delete;
+
+private:
+    int& mCounter;
+};

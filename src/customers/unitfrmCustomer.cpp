@@ -46,27 +46,6 @@ constexpr TrecListColumn kListColumns[] = {
 
 const QString kSaveQuestion = QStringLiteral("Save changes to this customer?");
 
-// Sets the flag for as long as the program itself fills controls.
-class TLoading {
-public:
-    explicit TLoading(int& counter) : mCounter(counter) { ++mCounter; }
-    ~TLoading() { --mCounter; }
-    TLoading(const TLoading&) = delete;
-    TLoading& operator=(const TLoading&) = delete;
-
-private:
-    int& mCounter;
-};
-
-// Closes the progress window however the operation ends.
-class TSavingForm {
-public:
-    explicit TSavingForm(const QString& caption) { pShowSavingForm(caption); }
-    ~TSavingForm() { pCloseSavingForm(); }
-    TSavingForm(const TSavingForm&) = delete;
-    TSavingForm& operator=(const TSavingForm&) = delete;
-};
-
 // A field the user left alone keeps the stored text, even where that is longer than the field
 // could show.
 QString keptText(const QString& shown, const QString& loaded, int maxLength) {

@@ -11,12 +11,6 @@
 namespace {
 std::function<void(int)> gHook;
 
-// Closes the progress window on every way out.
-struct TSavingFormGuard {
-    explicit TSavingFormGuard(const QString& caption) { pShowSavingForm(caption); }
-    ~TSavingFormGuard() { pCloseSavingForm(); }
-};
-
 void buildInto(const QString& path) {
     TDatabase db(path, /*create=*/true);
     TTransaction transaction(db);
@@ -42,7 +36,7 @@ void pSetCreateDatabaseHookForTest(std::function<void(int)> hook) {
 }
 
 void pCreateDatabase() {
-    TSavingFormGuard progress(QStringLiteral("Building DataBase..."));
+    TSavingForm progress(QStringLiteral("Building DataBase..."));
     const QString target = fDatabasePath();
     if (QFileInfo::exists(target))
         return;

@@ -48,26 +48,6 @@ constexpr int kPriceLimit = 10;
 
 const QString kSaveQuestion = QStringLiteral("Save changes to this Price Item?");
 
-class TLoading {
-public:
-    explicit TLoading(int& counter) : mCounter(counter) { ++mCounter; }
-    ~TLoading() { --mCounter; }
-    TLoading(const TLoading&) = delete;
-    TLoading& operator=(const TLoading&) = delete;
-
-private:
-    int& mCounter;
-};
-
-// Closes the progress window however the save ends.
-class TSavingForm {
-public:
-    explicit TSavingForm(const QString& caption) { pShowSavingForm(caption); }
-    ~TSavingForm() { pCloseSavingForm(); }
-    TSavingForm(const TSavingForm&) = delete;
-    TSavingForm& operator=(const TSavingForm&) = delete;
-};
-
 // Whether a key press is a typed character that the key filter judges. Keys that move the focus,
 // close the window or only read the text (copy, select all) are left to their usual work, as is
 // Delete, which the desktop does not report as a character either.

@@ -1,10 +1,13 @@
 #pragma once
 // Shared test fixture: a fresh data folder per test case, with or without the first-run database.
 
+#include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 class TTestDataFolder {
@@ -32,3 +35,36 @@ void pUseTestLocale();
 
 // QFETCH as an expression, for comparing a data column in place.
 #define FETCH(Type, name) (*static_cast<Type*>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+// Types text key by key. QTest types ASCII only; other characters arrive as key presses carrying
+// the character, the way a keyboard layout delivers them.
+inline void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A control of a window by its name; a missing one ends the test program with its name.
+template <typename T> T* control(const QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+// The tool button of an action ("actSave" is shown by "tbtnSave").
+inline QToolButton* button(const QWidget* window, const char* actionName) {
+    return control<QToolButton>(window,
+                                qPrintable(QStringLiteral("tbtn") + QLatin1String(actionName).mid(3)));
+}
+
+inline void click(const QWidget* window, const char* actionName) {
+    QTest::mouseClick(button(window, actionName), Qt::LeftButton);
+}
