@@ -94,27 +94,9 @@ QStringList savedPricesOf(int document) {
 class TestPriceSheet : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        // Printouts are collected instead of going to a printer or a preview window.
-        pInstallPrintOutputs({[this](const TReportPages& pages) { mPrinted << pages; },
-                              [this](const TReportPages& pages, const QString& caption) {
-                                  mPrinted << pages;
-                                  mPreviews << caption;
-                              },
-                              [](const QString& message) { pErrorMessage(message); }});
-    }
-    void init() {
-        mPrinted.clear();
-        mPreviews.clear();
-        MessageBoxSeam::enable();
-        MessageBoxSeam::clear();
-        mProgress.clear();
-        pSetSavingFormHandlers([this](const QString& caption) { mProgress << caption; }, [] {});
-        gDocumentEditorOpen = false;
-        gChangesMade = false;
-        gCurrentWindowKind = wkNone;
-        gInvHeader = TrecInvHeader{};
-    }
+    // Printouts and progress captions are collected instead of shown.
+    void initTestCase() { mOutputs.install(); }
+    void init() { mOutputs.reset(); }
     void cleanup() {
         pSetEditionForTest(-1);
         pSetSavingFormHandlers({}, {});
@@ -142,9 +124,10 @@ private slots:
     void launchedFromMainWindowAndEditor();
 
 private:
-    QStringList mProgress;
-    QList<TReportPages> mPrinted;
-    QStringList mPreviews;
+    TWindowOutputs mOutputs;
+    QStringList& mProgress = mOutputs.progress;
+    QList<TReportPages>& mPrinted = mOutputs.printed;
+    QStringList& mPreviews = mOutputs.previews;
 };
 
 void TestPriceSheet::openingListsTheGeneralSheet_data() {

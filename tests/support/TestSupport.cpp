@@ -1,7 +1,12 @@
 #include "TestSupport.h"
 
+#include "unitModPrintData.h"
+#include "unitRecords.h"
 #include "unitSQLite.h"
+#include "unitShowMessageBox.h"
+#include "unitShowfrmSaving.h"
 #include "unitStartUp.h"
+#include "unitVariables.h"
 
 #include <QDir>
 #include <QLocale>
@@ -64,4 +69,26 @@ QString TTestDataFolder::dumpDatabase() {
 
 void pUseTestLocale() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TWindowOutputs::install() {
+    pInstallPrintOutputs({[this](const TReportPages& pages) { printed << pages; },
+                          [this](const TReportPages& pages, const QString& caption) {
+                              printed << pages;
+                              previews << caption;
+                          },
+                          [](const QString& message) { pErrorMessage(message); }});
+}
+
+void TWindowOutputs::reset() {
+    printed.clear();
+    previews.clear();
+    progress.clear();
+    MessageBoxSeam::enable();
+    MessageBoxSeam::clear();
+    pSetSavingFormHandlers([this](const QString& caption) { progress << caption; }, [] {});
+    gDocumentEditorOpen = false;
+    gChangesMade = false;
+    gCurrentWindowKind = wkNone;
+    gInvHeader = TrecInvHeader{};
 }

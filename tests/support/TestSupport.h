@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "unitReportEngine.h"
 #include <QToolButton>
 #include <memory>
 
@@ -68,3 +70,13 @@ inline QToolButton* button(const QWidget* window, const char* actionName) {
 inline void click(const QWidget* window, const char* actionName) {
     QTest::mouseClick(button(window, actionName), Qt::LeftButton);
 }
+
+// What a list window sent to the printer, the preview and the progress window, collected instead of
+// shown. Install once per test program; reset before each case.
+struct TWindowOutputs {
+    QStringList progress;
+    QList<TReportPages> printed;
+    QStringList previews;
+    void install();
+    void reset();
+};
