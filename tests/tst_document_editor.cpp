@@ -173,6 +173,8 @@ private slots:
     void removeWorkSheet();
     void savedTaxRatesQuestion();
     void closingQuestions();
+    void closingFromTheWorkSheetPageAsksToo();
+    void aFailedSaveOnClosingKeepsTheEditor();
     void pdfDialogProposesKindAndNumber();
     void printGoesToTheDefaultPrinter();
     void deleteClosesWithoutSaving();
@@ -548,6 +550,54 @@ void TestDocumentEditor::closingQuestions() {
     });
     QCOMPARE(
         TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData WHERE intInvNumber = 512")),
+        QStringLiteral("1"));
+}
+
+void TestDocumentEditor::closingFromTheWorkSheetPageAsksToo() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QTest::keyClicks(child<QLineEdit>(e, "txtCustPO"), QStringLiteral("PO-77"));
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
+        QVERIFY(!child<QAction>(e, "actSave")->isVisible()); // hidden on this page, changes still unsaved
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        QVERIFY(e->close());
+        QCOMPARE(MessageBoxSeam::lastShown(), QStringLiteral("Question: Save changes to Estimate 512?"));
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT strCustPONumber FROM tblInvHeader WHERE intInvNumber = 512")),
+             QStringLiteral("PO-77"));
+}
+
+void TestDocumentEditor::aFailedSaveOnClosingKeepsTheEditor() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        fillBedroom(e);
+        press(e, "btnCompleteWorkSheet");
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER failLines BEFORE INSERT ON tblInvData "
+                                             "BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
+        MessageBoxSeam::clear();
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        child<QAction>(e, "actClose")->trigger();
+        QCOMPARE(MessageBoxSeam::shown(),
+                 QStringList({"Question: Save changes to Estimate 500?", "Error: disk says no"}));
+        QVERIFY(e->isVisible());
+        QCOMPARE(lstvwInvoiceData.size(), 1);
+        QCOMPARE(lstvwInvoiceData.at(0).strWorkSheetName, QStringLiteral("Bedroom"));
+        // The user can try again once the disk is back.
+        TTestDataFolder::exec(QStringLiteral("DROP TRIGGER failLines"));
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        child<QAction>(e, "actClose")->trigger();
+        QVERIFY(!e->isVisible());
+    });
+    pShowDocumentEditor(true);
+    QCOMPARE(
+        TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData WHERE intInvNumber = 500")),
         QStringLiteral("1"));
 }
 

@@ -331,6 +331,7 @@ void TestPriceSheet::pastedTextThatIsNoNumberIsRefused_data() {
     QTest::newRow("negative") << "-3";
     QTest::newRow("two separators") << "1.2.5";
     QTest::newRow("digit grouping") << "1,250";
+    QTest::newRow("exponent") << "1e20";
 }
 
 void TestPriceSheet::pastedTextThatIsNoNumberIsRefused() {

@@ -37,6 +37,7 @@ private slots:
     void routingByWindowKind();
     void customerRowsComeFromTheTable_data();
     void customerRowsComeFromTheTable();
+    void wrappedFieldsPushDownWhatIsBelow();
     void plannerFillsOneSetOfColumns_data();
     void plannerFillsOneSetOfColumns();
     void listsPrintAsShown();
@@ -163,6 +164,35 @@ void TestPrintFeeds::customerRowsComeFromTheTable() {
         QStringLiteral("UPDATE tblCustomers SET strCustTaxExmpt = 'perhaps' WHERE intCustomerID = 1"));
     QVERIFY_THROWS_EXCEPTION(EConvertError, printPages(wkCustomerList));
     QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
+}
+
+void TestPrintFeeds::wrappedFieldsPushDownWhatIsBelow() {
+    TTestDataFolder folder;
+    TTestDataFolder::exec(
+        QStringLiteral("UPDATE tblCustomers SET strCustCompany = "
+                       "'MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WW MMMMMMMMMM' WHERE intCustomerID = 3"));
+    pSetPrintListSource(wkCustomerList, [] {
+        TrecPrintList list;
+        list.rows = {listRow(QStringLiteral("3")), listRow(QStringLiteral("1"))};
+        return list;
+    });
+    const TReportPages pages = printPages(wkCustomerList);
+    const QList<TPagePrimitive>& items = pages.pages.first().primitives;
+    int wrapped = 0;
+    for (const TPagePrimitive& a : items) {
+        if (a.kind != TPrimitiveKind::Text || a.text.isEmpty())
+            continue;
+        wrapped += a.name == QLatin1String("rvstrCustCompany") ? 1 : 0;
+        for (const TPagePrimitive& b : items) {
+            if (&a == &b || b.kind != TPrimitiveKind::Text || b.text.isEmpty())
+                continue;
+            const QRectF overlap = a.rect.intersected(b.rect);
+            QVERIFY2(overlap.width() < 1e-6 || overlap.height() < 1e-6,
+                     qPrintable(a.name + QStringLiteral(" '") + a.text + QStringLiteral("' over ") + b.name +
+                                QStringLiteral(" '") + b.text + QLatin1Char('\'')));
+        }
+    }
+    QVERIFY(wrapped >= 3); // the long name took two lines, Joe's company one
 }
 
 void TestPrintFeeds::plannerFillsOneSetOfColumns_data() {

@@ -199,6 +199,7 @@ void TestPrintPreview::pdfCommand() {
     QCOMPARE(request.caption, QStringLiteral("Save Credit  512 as .pdf Document"));
     QCOMPARE(request.directory, QStringLiteral("Credit  512.pdf"));
     QCOMPARE(request.filter, QStringLiteral("PDF Document (*.pdf)"));
+    QVERIFY(!request.confirmOverwrite);
 
     const QString written = FETCH(QString, written);
     const QStringList files = QDir(folder.root()).entryList({QStringLiteral("*.pdf")}, QDir::Files);

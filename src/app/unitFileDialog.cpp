@@ -20,8 +20,9 @@ TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& r
             QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
         break;
     case TFileDialogKind::SaveFile:
-        answer.path =
-            QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+        answer.path = QFileDialog::getSaveFileName(
+            parent, request.caption, request.directory, request.filter, nullptr,
+            request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
         break;
     case TFileDialogKind::Folder:
         answer.path = QFileDialog::getExistingDirectory(parent, request.caption, request.directory);

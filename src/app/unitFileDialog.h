@@ -11,9 +11,10 @@ enum class TFileDialogKind { OpenFile, SaveFile, Folder, Color };
 struct TrecFileDialogRequest {
     TFileDialogKind kind = TFileDialogKind::OpenFile;
     QString caption;
-    QString directory;   // starting folder, or the proposed file for SaveFile
-    QString filter;      // "PDF files (*.pdf)"
-    QColor initialColor; // Color only
+    QString directory;            // starting folder, or the proposed file for SaveFile
+    QString filter;               // "PDF files (*.pdf)"
+    QColor initialColor;          // Color only
+    bool confirmOverwrite = true; // SaveFile: ask before replacing an existing file
 };
 
 struct TrecFileDialogAnswer {

@@ -745,7 +745,7 @@ void TfrmInvoicePainterStandard::FormShow() {
     pLoadInvoiceData();
     pShowWorkSheetData();
     pChangeData();
-    actSave->setEnabled(bTaxRatesUpdated);
+    pSetSaveEnabled(bTaxRatesUpdated);
     iWorkSheetIndex = 0;
     pEnableWorkSheet(!lstvwInvoiceData.isEmpty());
     actPrintPreview->setVisible(fIsProEdition());
@@ -1048,7 +1048,8 @@ void TfrmInvoicePainterStandard::pChangeData() {
     btnCompleteWorkSheet->setEnabled(bWorkSheetComplete);
     const bool valid = hasSheet && !txtCustInformation->toPlainText().isEmpty() &&
                        fWorkSheetTotalValue(lstvwInvoiceData.at(iWorkSheetIndex)) > 0 && bWorkSheetComplete;
-    for (QAction* a : {actSave, actPrint, actPrintPreview, actPDF})
+    pSetSaveEnabled(valid);
+    for (QAction* a : {actPrint, actPrintPreview, actPDF})
         a->setEnabled(valid);
 
     // 12. Page-dependent commands.
@@ -1322,11 +1323,11 @@ void TfrmInvoicePainterStandard::lstvwWorkSheetNameClick() {
         return;
     const int row = lstvwWorkSheetName->indexOfTopLevelItem(item);
     if (bWorkSheetComplete) {
-        const bool saveEnabled = actSave->isEnabled();
+        const bool saveEnabled = bSaveEnabled;
         PageControlInvoice->setCurrentIndex(1);
         iWorkSheetIndex = row;
         pShowWorkSheetData();
-        actSave->setEnabled(saveEnabled);
+        pSetSaveEnabled(saveEnabled);
         txtAreaName->setFocus();
     } else {
         pInformationMessage(fIncompleteWorkSheetMessage());
@@ -1356,7 +1357,7 @@ void TfrmInvoicePainterStandard::pSaveInvData() {
     pLoadInvoiceData();
     actDelete->setEnabled(true);
     actEditPrices->setEnabled(true);
-    actSave->setEnabled(false);
+    pSetSaveEnabled(false);
 }
 
 void TfrmInvoicePainterStandard::pSetNonSaveData() {
@@ -1372,7 +1373,7 @@ void TfrmInvoicePainterStandard::pDelete() {
     pDeleteInvoice();
     // The deleted document must not be offered for saving again.
     bDeleted = true;
-    actSave->setEnabled(false);
+    pSetSaveEnabled(false);
     close();
 }
 
@@ -1404,7 +1405,7 @@ void TfrmInvoicePainterStandard::pEditSavedPrices() {
 bool TfrmInvoicePainterStandard::FormCloseQuery() {
     if (bDeleted)
         return true;
-    if (actSave->isEnabled()) {
+    if (bSaveEnabled) {
         switch (fYesNoCancelMessage(QStringLiteral("Save changes to ") + fKindAndNumber() +
                                     QStringLiteral("?"))) {
         case QMessageBox::Yes:
@@ -1429,10 +1430,15 @@ bool TfrmInvoicePainterStandard::FormCloseQuery() {
 }
 
 void TfrmInvoicePainterStandard::closeEvent(QCloseEvent* event) {
+    // Stays open unless the questions let it close; a save that fails on the way keeps it open too.
+    event->ignore();
     if (FormCloseQuery())
         event->accept();
-    else
-        event->ignore();
+}
+
+void TfrmInvoicePainterStandard::pSetSaveEnabled(bool enabled) {
+    bSaveEnabled = enabled;
+    actSave->setEnabled(enabled);
 }
 
 void TfrmInvoicePainterStandard::reject() {

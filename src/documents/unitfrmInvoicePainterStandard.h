@@ -57,6 +57,9 @@ private:
     void pSaveInvData();
     void pSetNonSaveData();
     void pEnableSavebtn();
+    // Save's enabled state is the window's record of unsaved changes; it holds while the button is
+    // hidden on the work sheet page, where a hidden action reads as disabled.
+    void pSetSaveEnabled(bool enabled);
     void lstvwWorkSheetNameClick();
     void btnCompleteWorkSheetClick();
     void PageControlInvoiceChange();
@@ -172,6 +175,7 @@ private:
     QLabel* lblRequiredDataLine;
 
     bool bBusy = false;
+    bool bSaveEnabled = false;
     bool bTaxRatesUpdated = false;
     bool bWorkSheetComplete = false;
     bool bAreaWorkNeeded = false;

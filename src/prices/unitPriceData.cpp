@@ -3,6 +3,7 @@
 #include "unitSQLite.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 QList<TrecPriceItem> fQueryPriceList(bool savedPrices, int invNumber) {
@@ -60,9 +61,15 @@ void pSavePriceItem(int item, double laborPrice, double materialPrice, bool save
 
 bool fReadPrice(const QString& text, double& price) {
     QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    // Digits with at most one decimal separator, as the price fields take them: no sign, no grouping,
+    // no exponent (which the locale's reader would accept and which no price is written as).
+    const QRegularExpression plain(
+        QStringLiteral("^[0-9]*(%1[0-9]*)?$").arg(QRegularExpression::escape(locale.decimalPoint())));
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !plain.match(trimmed).hasMatch())
+        return false;
     bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
+    const double value = locale.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value) || std::signbit(value))
         return false;
     price = value;

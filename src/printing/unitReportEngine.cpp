@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 // Lengths computed from tenths of an inch must compare equal to the same lengths written down.
@@ -397,24 +399,45 @@ private:
         const double bottom = region.rect.bottom();
 
         const auto placeBand = [&](const TReportItem& band, const TFieldIndex* fields, const TRow* row) {
-            // Lines first: a band grows when a text needs more lines than its place holds.
-            QList<std::pair<const TReportItem*, QStringList>> contents;
-            double growth = 0;
+            // Lines first: a band grows when a text needs more lines than its place holds, and what
+            // stands below a grown text moves down with it, so wrapped lines never print over it.
+            struct TPlaced {
+                const TReportItem* item;
+                QStringList lines;
+                double growth = 0;
+                double shift = 0;
+            };
+            QList<TPlaced> contents;
             for (const TReportItem& item : mReport.items) {
                 if (item.container != band.name || !item.visible)
                     continue;
-                QStringList lines;
+                TPlaced placed{&item, {}};
                 if (isText(item.kind)) {
-                    lines = item.binding == TReportBinding::PageNumber
-                                ? QStringList{QString()}
-                                : fLines(item, fValue(item, fields, row), true);
+                    placed.lines = item.binding == TReportBinding::PageNumber
+                                       ? QStringList{QString()}
+                                       : fLines(item, fValue(item, fields, row), true);
                     const double spacing = fReportLineSpacing(item.font);
-                    const double needed = double(lines.size()) * spacing;
+                    const double needed = double(placed.lines.size()) * spacing;
                     const double room =
                         item.kind == TReportItemKind::Memo ? std::max(item.rect.height(), spacing) : spacing;
-                    growth = std::max(growth, needed - room);
+                    placed.growth = std::max(0.0, needed - room);
                 }
-                contents << std::pair{&item, lines};
+                contents << placed;
+            }
+            QList<qsizetype> byTop(contents.size());
+            std::iota(byTop.begin(), byTop.end(), 0);
+            std::stable_sort(byTop.begin(), byTop.end(), [&contents](qsizetype a, qsizetype b) {
+                return contents[a].item->rect.top() < contents[b].item->rect.top();
+            });
+            double growth = 0;
+            for (qsizetype k = 0; k < byTop.size(); ++k) {
+                TPlaced& placed = contents[byTop[k]];
+                for (qsizetype above = 0; above < k; ++above) {
+                    const TPlaced& other = contents[byTop[above]];
+                    if (other.item->rect.bottom() <= placed.item->rect.top() + kEpsilon)
+                        placed.shift = std::max(placed.shift, other.shift + other.growth);
+                }
+                growth = std::max(growth, placed.shift + placed.growth);
             }
             const double height = band.rect.height() + growth;
             if (cursor + height > bottom + kEpsilon && cursor > region.rect.top() + kEpsilon) {
@@ -422,8 +445,9 @@ private:
                 cursor = region.rect.top();
             }
             const QPointF origin(region.rect.left() + band.rect.left(), cursor);
-            for (const auto& [item, lines] : contents)
-                pAddItem(pages.last(), *item, origin, fields, row, isText(item->kind) ? &lines : nullptr);
+            for (const TPlaced& placed : contents)
+                pAddItem(pages.last(), *placed.item, origin + QPointF(0, placed.shift), fields, row,
+                         isText(placed.item->kind) ? &placed.lines : nullptr);
             cursor += height;
         };
 

@@ -43,6 +43,7 @@ void pExportPdfDocument(QWidget* editor) {
     request.caption = QStringLiteral("Save ") + document + QStringLiteral(" as .pdf Document");
     request.directory = document + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF Document (*.pdf)");
+    request.confirmOverwrite = false; // an export replaces the file of the same name without asking
     const TrecFileDialogAnswer answer = fFileDialog(editor, request);
     if (!answer.accepted)
         return;
