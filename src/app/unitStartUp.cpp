@@ -17,10 +17,7 @@ void pStartUp() {
     QDir().mkdir(fDataSubFolder());
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
-    pInitInvoiceTypes();
-    gDocumentEditorOpen = false;
-    gChangesMade = false;
-    gCmpnyInvData.gFootNotes[0].clear();
+    pInitInvoiceTypes(); // also resets the shared document flags and foot note 0
     pLoadCompanyData();
     pLoadAppPreferences();
 }

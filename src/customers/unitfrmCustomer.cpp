@@ -449,7 +449,7 @@ bool TfrmCustomer::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // List mode
 
-void TfrmCustomer::pClearEditArea() {
+void TfrmCustomer::pClearEditFields() {
     TLoading loading(mLoading);
     for (QLineEdit* field :
          {txtCustId, txtCustCmpnyName, txtCustFrstName, txtCustLstName, txtCustAddress, txtCustCity,
@@ -462,6 +462,11 @@ void TfrmCustomer::pClearEditArea() {
     SpinEditCustDiscount->setValue(0);
     ckbxTaxExempt->setChecked(false);
     mLoaded = TrecCustomer{};
+}
+
+void TfrmCustomer::pClearEditArea() {
+    pClearEditFields();
+    TLoading loading(mLoading);
     cmboCustSearch->setCurrentIndex(csAllCustomers);
     txtCustSearch->clear();
     txtCustSearch->setEnabled(false);
@@ -575,17 +580,7 @@ void TfrmCustomer::txtCustNotesChange() {
 }
 
 void TfrmCustomer::actNewCustomerExecute() {
-    {
-        TLoading loading(mLoading);
-        for (QLineEdit* field : gbxCustomer->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-            field->clear();
-        cmbPaymentTerms->setCurrentIndex(-1);
-        cmbPaymentTerms->setEditText(QString());
-        txtCustNotes->clear();
-        SpinEditCustDiscount->setValue(0);
-        ckbxTaxExempt->setChecked(false);
-        mLoaded = TrecCustomer{};
-    }
+    pClearEditFields();
     pgctrlCustomer->setCurrentWidget(tbsheetEditArea);
     gbxCustomer->setTitle(QStringLiteral("New Customer Information"));
     actCancel->setEnabled(true);

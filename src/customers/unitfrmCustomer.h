@@ -54,6 +54,7 @@ private:
     void pShowFormInformation();
     void pHideEditionFields();
     void pClearEditArea();
+    void pClearEditFields(); // the customer fields only, not the search
     void pShowCustomerList();
     void pQueryCustomerList();
     void pSaveCustomer();
