@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <optional>
 
 #ifndef PAINTER_EDITION
 #error "PAINTER_EDITION must be set by the build (1 Basic, 2 Standard, 3 Pro)"
@@ -10,14 +11,15 @@
 
 namespace {
 constexpr int kProductLine = 2; // painting contractors
-constexpr int kBuiltEdition = PAINTER_EDITION;
+constexpr TEdition kBuiltEdition = TEdition(PAINTER_EDITION);
+static_assert(PAINTER_EDITION >= 1 && PAINTER_EDITION <= 3, "PAINTER_EDITION is 1, 2 or 3");
 constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 0;
 constexpr int kVersionRelease = 0;
 constexpr int kVersionBuild = 0;
 constexpr bool kTempDataFileMode = false;
 
-int gEditionOverride = -1;
+std::optional<TEdition> gEditionOverride;
 
 QString commonDataFolder() {
     // The per-machine folder of the original desktop platform maps to Qt's generic data location.
@@ -28,11 +30,11 @@ QString commonDataFolder() {
 int fProductLine() {
     return kProductLine;
 }
-int fEdition() {
-    return gEditionOverride >= 0 ? gEditionOverride : kBuiltEdition;
+TEdition fEdition() {
+    return gEditionOverride.value_or(kBuiltEdition);
 }
 bool fIsProEdition() {
-    return fEdition() == 3;
+    return fEdition() == TEdition::Pro;
 }
 int fVersionMajor() {
     return kVersionMajor;
@@ -50,8 +52,48 @@ bool fTempDataFileMode() {
     return kTempDataFileMode;
 }
 
-void pSetEditionForTest(int edition) {
+void pSetEditionForTest(TEdition edition) {
     gEditionOverride = edition;
+}
+void pResetEditionForTest() {
+    gEditionOverride.reset();
+}
+void pSetEditionForTest(int edition) {
+    if (edition >= 1 && edition <= 3)
+        pSetEditionForTest(TEdition(edition));
+    else
+        pResetEditionForTest();
+}
+
+bool fEditionOffers(TEdition edition, TFeature feature) {
+    const bool pro = edition == TEdition::Pro;
+    const bool basic = edition == TEdition::Basic;
+    switch (feature) {
+    case TFeature::PrintPreview:
+    case TFeature::Planner:
+    case TFeature::ContractWriter:
+    case TFeature::RecurringInvoices:
+    case TFeature::CustomerDiscount:
+    case TFeature::CustomerExtraPhones:
+    case TFeature::CompanyExtras:
+    case TFeature::LargeLogo:
+    case TFeature::PriceSheetReport:
+        return pro;
+    case TFeature::MaintenanceWindows:
+    case TFeature::Logo:
+    case TFeature::DocumentTitle:
+    case TFeature::ExtraChargesLine:
+    case TFeature::CompanyLicence1:
+    case TFeature::PoAndTaxNumbers:
+        return !basic;
+    case TFeature::BasicCustomerWindow:
+        return basic;
+    }
+    return false;
+}
+
+bool fOffers(TFeature feature) {
+    return fEditionOffers(fEdition(), feature);
 }
 
 QString fProductLineNameOf(int productLine) {
@@ -67,11 +109,11 @@ QString fProductLineNameOf(int productLine) {
 
 QString fEditionNameOf(int edition) {
     switch (edition) {
-    case 1:
+    case int(TEdition::Basic):
         return QStringLiteral("Basic");
-    case 2:
+    case int(TEdition::Standard):
         return QStringLiteral("Standard");
-    case 3:
+    case int(TEdition::Pro):
         return QStringLiteral("Pro");
     default:
         return {};
@@ -117,7 +159,7 @@ QString fProductLineName() {
     return fProductLineNameOf(fProductLine());
 }
 QString fEditionName() {
-    return fEditionNameOf(fEdition());
+    return fEditionNameOf(int(fEdition()));
 }
 QString fProductTitle() {
     return fProductLineName() + QLatin1Char(' ') + fEditionName();

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+// The three editions one source tree builds.
+enum class TEdition : int { Basic = 1, Standard = 2, Pro = 3 };
+
 int fProductLine();
-int fEdition();
+TEdition fEdition();
 bool fIsProEdition();
 int fVersionMajor();
 int fVersionMinor();
@@ -36,11 +39,36 @@ struct TrecDataLocations {
     QString logoPath;
 };
 QString fProductLineNameOf(int productLine);
-QString fEditionNameOf(int edition);
+QString fEditionNameOf(int edition); // 1 to 3; empty for any other number
 QString fHelpFileNameOf(int productLine);
 // commonFolder is the per-user or per-machine application-data folder; ignored in temporary mode.
 TrecDataLocations fDataLocationsOf(int productLine, int versionMajor, bool tempDataFileMode,
                                    const QString& commonFolder);
 
-// Test seams: one test binary covers all three editions; -1 restores the built edition.
+// What an edition offers. Windows ask these questions instead of comparing editions.
+enum class TFeature {
+    PrintPreview,        // Pro: print preview wherever printing is offered
+    Planner,             // Pro: the planner and its activity list
+    ContractWriter,      // Pro: contract and warranty texts, printed with documents when asked
+    RecurringInvoices,   // Pro
+    CustomerDiscount,    // Pro: a customer's discount percent on documents
+    CustomerExtraPhones, // Pro: the customer's two extra phones
+    CompanyExtras,       // Pro: the company's extra phones, e-mail, web site and licences 2 and 3
+    LargeLogo,           // Pro
+    MaintenanceWindows,  // Standard and Pro: saved documents, customers, report, blank forms, price sheet, backup
+    PriceSheetReport,    // Pro: the price sheet prints
+    Logo,                // Standard and Pro: the logo prints on documents
+    DocumentTitle,       // Standard and Pro: the valid-until and reference line under the document heading
+    ExtraChargesLine,    // Standard and Pro: the extra charges of a work sheet are described in print
+    CompanyLicence1,     // Standard and Pro
+    PoAndTaxNumbers,     // Standard and Pro: the P.O. and tax-exempt numbers of a document
+    BasicCustomerWindow, // Basic: the short customer window
+};
+bool fOffers(TFeature feature);
+bool fEditionOffers(TEdition edition, TFeature feature);
+
+// Test seams: one test binary covers all three editions.
+void pSetEditionForTest(TEdition edition);
+void pResetEditionForTest();
+// The same from a number of a data table: 1 Basic, 2 Standard, 3 Pro; -1 restores the built edition.
 void pSetEditionForTest(int edition);

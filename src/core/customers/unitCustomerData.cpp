@@ -206,8 +206,9 @@ void pCopyCustomerToDocument(const TrecCustomer& c) {
     gInvHeader.strCustNotes = c.strCustNotes;
     gInvHeader.strCustTaxExempt = c.strCustTaxExmpt;
     gInvHeader.strCustTaxExemptNum = c.strCustTaxExmpNmbr;
-    if (fEdition() == 2) {
+    if (!fOffers(TFeature::CustomerDiscount))
         gInvHeader.intCustDiscountPercent = 0;
+    if (!fOffers(TFeature::CustomerExtraPhones)) {
         gInvHeader.strCustExtraPhone1 = QString(QLatin1String(""));
         gInvHeader.strCustExtraPhone2 = QString(QLatin1String(""));
     }

@@ -140,7 +140,7 @@ void pLoadCompanyData() {
     pApplyEditionToCompanyData(fEdition());
 }
 
-void pApplyEditionToCompanyData(int edition) {
+void pApplyEditionToCompanyData(TEdition edition) {
     TrecCompanyData& c = gCompanyData;
     auto clearContactExtras = [&c] {
         c.gCompExtraPhone1.clear();
@@ -154,20 +154,18 @@ void pApplyEditionToCompanyData(int edition) {
         c.gCompLicNum3.clear();
         c.gCompLicName3.clear();
     };
-    switch (edition) {
-    case 1: // Basic
+    if (edition == TEdition::Basic) {
         gCmpnyInvData.gShowQuantity = true;
         gCmpnyInvData.gShowPriceEach = true;
         gCmpnyInvData.gShowTotal = true;
+    }
+    // An edition that prints the logo small only; Basic prints none and keeps the stored choice.
+    if (fEditionOffers(edition, TFeature::Logo) && !fEditionOffers(edition, TFeature::LargeLogo))
+        gCmpnyInvData.gLargeLogo = false;
+    if (!fEditionOffers(edition, TFeature::CompanyExtras))
         clearContactExtras();
+    if (!fEditionOffers(edition, TFeature::CompanyLicence1)) {
         c.gCompLicNum1.clear();
         c.gCompLicName1.clear();
-        break;
-    case 2: // Standard
-        gCmpnyInvData.gLargeLogo = false;
-        clearContactExtras();
-        break;
-    default: // Pro keeps everything
-        break;
     }
 }

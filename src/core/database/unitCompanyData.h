@@ -2,6 +2,7 @@
 // The company's data and document settings, read once at start-up (and after a restore) so that
 // every window and the printouts read them from memory. The company window writes them back on save.
 
+#include "unitAppInfo.h"
 #include "unitDataEncoding.h"
 
 #include <QString>
@@ -71,4 +72,4 @@ extern int gDefaultPlanner;
 
 void pLoadCompanyData();
 // What the edition does not offer is removed from the cache (never from the database).
-void pApplyEditionToCompanyData(int edition);
+void pApplyEditionToCompanyData(TEdition edition);

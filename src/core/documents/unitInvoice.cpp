@@ -17,9 +17,6 @@ QStringList gInvoiceTypeNames;
 int gMaxWorkSheets = 0;
 
 namespace {
-constexpr int kEditionBasic = 1;
-constexpr int kEditionPro = 3;
-
 // The forward chain a document moves along; credits and past-due notices stand outside it.
 const QStringList& forwardChain() {
     static const QStringList chain{kEstimate, kWorkOrder, kChangeOrder, kInvoice};
@@ -44,15 +41,15 @@ QString fKnownKindName(const QString& kind) {
 
 void pInitInvoiceTypes() {
     switch (fEdition()) {
-    case kEditionBasic:
+    case TEdition::Basic:
         gInvoiceTypeNames = QStringList{kEstimate, kInvoice};
         gMaxWorkSheets = 5;
         break;
-    case kEditionPro:
+    case TEdition::Pro:
         gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue};
         gMaxWorkSheets = 70;
         break;
-    default:
+    case TEdition::Standard:
         gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue};
         gMaxWorkSheets = 25;
         break;
@@ -95,7 +92,7 @@ void pIncrementInvoiceNumber() {
 // Titles and kind choices
 
 QString fInvoiceTitle() {
-    if (fEdition() == kEditionBasic)
+    if (!fOffers(TFeature::DocumentTitle))
         return QString();
     const QString& kind = gInvHeader.strInvName;
     const int days = gCmpnyInvData.gEstimateValidDays;

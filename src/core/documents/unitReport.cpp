@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int kEditionBasic = 1;
 
 // A text with line breaks prints as several lines, as it does in a multi-line text box.
 void addText(QStringList& lines, const QString& text) {
@@ -130,7 +129,7 @@ void pBuildWorkSheetDescription() {
             addIfNotEmpty(lines, addOnsLine(sheet));
         if (settings.gShowWallpaper)
             addIfNotEmpty(lines, wallpaperLine(sheet, sqft, lengthPlusWidth));
-        if (fEdition() != kEditionBasic && settings.gShowExtraCharges)
+        if (fOffers(TFeature::ExtraChargesLine) && settings.gShowExtraCharges)
             addIfNotEmpty(lines, extraChargesLine(sheet));
         addIfNotEmpty(lines, sheet[wsAraNotes]);
         if (sqft > 0)

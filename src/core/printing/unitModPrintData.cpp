@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int kPaintingLine = 2;
-constexpr int kEditionBasic = 1;
 
 // The line pitch of the document's blocks.
 constexpr double kPitch = 0.2;
@@ -253,8 +252,7 @@ void TmodPrintData::RvSystemPrntDocsPrint(TReportPages& output) {
         }
         break;
     case wkPriceSheet:
-        // Only the Pro edition prints the price sheet.
-        if (!fIsProEdition())
+        if (!fOffers(TFeature::PriceSheetReport))
             break;
         if (fProductLine() == kPaintingLine) {
             project.pSetParameter(S("rvstrPriceSheetTitle"), S("Price Sheet List"));
@@ -305,7 +303,6 @@ void TmodPrintData::pSetInvoiceData() {
     const TrecCompanyData& company = gCompanyData;
     const TrecCmpnyInvData& settings = gCmpnyInvData;
     const bool blank = gBlankInvoiceMode;
-    const bool basic = fEdition() == kEditionBasic;
     const double p = kPitch;
 
     if (fProductLine() == kPaintingLine)
@@ -318,7 +315,7 @@ void TmodPrintData::pSetInvoiceData() {
     logo.visible = false;
     logo.picture = QImage();
     const QString logoPath = fLogoPath();
-    if (!fSameKind(header.strInvName, kWorkOrder) && !basic && QFileInfo::exists(logoPath)) {
+    if (!fSameKind(header.strInvName, kWorkOrder) && fOffers(TFeature::Logo) && QFileInfo::exists(logoPath)) {
         QImage bitmap;
         if (!bitmap.load(logoPath, "JPG") || bitmap.height() <= 0)
             throw EPainterError(S("The company logo %1 is not a JPEG picture.").arg(logoPath));
@@ -391,7 +388,7 @@ void TmodPrintData::pSetInvoiceData() {
     place("rvrecCustPO", y + 4 * p - 0.01);
     place("rvtxtCustTaxEmptNumberHdng", y + 3 * p).text = S("Tax Exempt Number");
     place("rvrecCustTaxEmptNumber", y + 4 * p - 0.01);
-    if (basic) {
+    if (!fOffers(TFeature::PoAndTaxNumbers)) {
         project.item(S("rvtxtCustPOHdng")).text.clear();
         project.item(S("rvtxtCustTaxEmptNumberHdng")).text.clear();
         project.item(S("rvrecCustPO")).visible = false;

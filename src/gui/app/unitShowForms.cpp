@@ -42,7 +42,7 @@ void pShowCustomer() {
     if (!gDocumentEditorOpen)
         gCurrentWindowKind = wkCustomerList;
     gChangesMade = false;
-    if (fEdition() == 1)
+    if (fOffers(TFeature::BasicCustomerWindow))
         showModal<TfrmCustomerBasic>();
     else
         showModal<TfrmCustomer>();

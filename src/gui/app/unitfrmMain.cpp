@@ -248,24 +248,15 @@ void TfrmMain::pFormPreSetData() {
 }
 
 void TfrmMain::pHideEditionFeatures() {
-    switch (fEdition()) {
-    case 1: // Basic
-        for (QAction* action : {actInvoiceMaintenance, actCustomerMaintenance, actReport, actManualInvoice,
-                                actPriceSheet, actContractWriter, actWarrantyWriter})
-            action->setVisible(false);
-        submnuBackupRestore->menuAction()->setVisible(false);
-        mnuPlanner->menuAction()->setVisible(false);
-        GroupBoxRecurring->setVisible(false);
-        break;
-    case 2: // Standard
-        actContractWriter->setVisible(false);
-        actWarrantyWriter->setVisible(false);
-        mnuPlanner->menuAction()->setVisible(false);
-        GroupBoxRecurring->setVisible(false);
-        break;
-    default: // Pro offers everything
-        break;
-    }
+    const bool maintenance = fOffers(TFeature::MaintenanceWindows);
+    for (QAction* action :
+         {actInvoiceMaintenance, actCustomerMaintenance, actReport, actManualInvoice, actPriceSheet})
+        action->setVisible(maintenance);
+    submnuBackupRestore->menuAction()->setVisible(maintenance);
+    actContractWriter->setVisible(fOffers(TFeature::ContractWriter));
+    actWarrantyWriter->setVisible(fOffers(TFeature::ContractWriter));
+    mnuPlanner->menuAction()->setVisible(fOffers(TFeature::Planner));
+    GroupBoxRecurring->setVisible(fOffers(TFeature::RecurringInvoices));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

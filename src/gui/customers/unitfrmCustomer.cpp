@@ -359,7 +359,7 @@ void TfrmCustomer::showEvent(QShowEvent* event) {
     mShown = true;
     pShowCustomerList();
     pShowFormInformation();
-    actPrintPreview->setVisible(fIsProEdition());
+    actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
     pHideEditionFields();
 }
 
@@ -404,7 +404,7 @@ void TfrmCustomer::pShowFormInformation() {
 }
 
 void TfrmCustomer::pHideEditionFields() {
-    if (fEdition() != 2)
+    if (fOffers(TFeature::CustomerExtraPhones))
         return;
     for (QWidget* w :
          {static_cast<QWidget*>(lblCustomerDiscount), static_cast<QWidget*>(SpinEditCustDiscount),

@@ -748,7 +748,7 @@ void TfrmInvoicePainterStandard::FormShow() {
     pSetSaveEnabled(bTaxRatesUpdated);
     iWorkSheetIndex = 0;
     pEnableWorkSheet(!lstvwInvoiceData.isEmpty());
-    actPrintPreview->setVisible(fIsProEdition());
+    actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
 }
 
 void TfrmInvoicePainterStandard::pShowFormInformation() {
@@ -1081,7 +1081,7 @@ void TfrmInvoicePainterStandard::pSetPageActionsVisible(bool projectPage) {
         a->setVisible(projectPage);
     for (QAction* separator : mPageZeroSeparators)
         separator->setVisible(projectPage);
-    actPrintPreview->setVisible(projectPage && fIsProEdition());
+    actPrintPreview->setVisible(projectPage && fOffers(TFeature::PrintPreview));
 }
 
 void TfrmInvoicePainterStandard::pEnableSavebtn() {

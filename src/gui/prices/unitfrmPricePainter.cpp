@@ -232,7 +232,7 @@ void TfrmPricePainter::showEvent(QShowEvent* event) {
     mShown = true;
     pShowFormInformation();
     pClearEditArea();
-    actPrintPreview->setVisible(fIsProEdition());
+    actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
     lstPrice->setFocus();
 }
 
