@@ -146,8 +146,7 @@ private slots:
     void searchModes();
     void listNarrowsWithEveryKeystroke();
     void addNewCustomer();
-    void editThenCancelOrClose_data();
-    void editThenCancelOrClose();
+    void editingShowsTheCustomer();
     void deleteCustomer_data();
     void deleteCustomer();
     void hiddenFieldsKeptOnResave_data();
@@ -460,25 +459,7 @@ void TestCustomerWindow::addNewCustomer() {
              QStringLiteral("'''Smith''''''Zoë''s Town'''2'-1''Due on the 10th'''"));
 }
 
-void TestCustomerWindow::editThenCancelOrClose_data() {
-    QTest::addColumn<bool>("byClosing");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<bool>("stillEditing");
-    for (bool byClosing : {false, true}) {
-        const char* how = byClosing ? "close" : "cancel";
-        QTest::addRow("%s, Yes saves", how) << byClosing << int(QMessageBox::Yes) << true << false;
-        QTest::addRow("%s, No discards", how) << byClosing << int(QMessageBox::No) << false << false;
-        QTest::addRow("%s, Cancel keeps editing", how)
-            << byClosing << int(QMessageBox::Cancel) << false << true;
-    }
-}
-
-void TestCustomerWindow::editThenCancelOrClose() {
-    QFETCH(bool, byClosing);
-    QFETCH(int, answer);
-    QFETCH(bool, stored);
-    QFETCH(bool, stillEditing);
+void TestCustomerWindow::editingShowsTheCustomer() {
     TTestDataFolder folder;
     mProgress.clear(); // the first-run database was built behind its own progress window
     TfrmCustomer w;
@@ -505,26 +486,15 @@ void TestCustomerWindow::editThenCancelOrClose() {
     QVERIFY(!button(&w, "actPrint")->isEnabled());
     QVERIFY(button(&w, "actCancel")->isEnabled() && button(&w, "actDelete")->isEnabled());
 
+    // The Cancel and Close questions are those of every list window (tst_window_kit); saving through
+    // them takes the progress window once.
     auto* city = control<QLineEdit>(&w, "txtCustCity");
     city->end(false);
     typeText(city, QStringLiteral(" North"));
-    QVERIFY(button(&w, "actSave")->isEnabled());
-    MessageBoxSeam::queueAnswer(QMessageBox::StandardButton(answer));
-    if (byClosing)
-        click(&w, "actClose");
-    else
-        click(&w, "actCancel");
-
-    QCOMPARE(MessageBoxSeam::shown(), QStringList{"Question: Save changes to this customer?"});
-    QCOMPARE(TTestDataFolder::scalar(
-                 QStringLiteral("SELECT strCustCity FROM tblCustomers WHERE intCustomerID = 3")),
-             stored ? QStringLiteral("Jane City North") : QStringLiteral("Jane City"));
-    QCOMPARE(mProgress.size(), stored ? 1 : 0);
-    QCOMPARE(w.isVisible(), !byClosing || stillEditing);
-    if (w.isVisible())
-        QCOMPARE(onEditPage(&w), stillEditing);
-    if (stillEditing)
-        QCOMPARE(city->text(), QStringLiteral("Jane City North"));
+    MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    click(&w, "actCancel");
+    QCOMPARE(mProgress, QStringList{"Saving Customer Information..."});
+    QVERIFY(!onEditPage(&w));
 }
 
 void TestCustomerWindow::deleteCustomer_data() {

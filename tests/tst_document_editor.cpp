@@ -814,7 +814,9 @@ void TestDocumentEditor::paidAndDepositRejectsALoneSeparator() {
         QTest::keyClicks(amount, QStringLiteral("x.y."));
         QCOMPARE(amount->text(), QStringLiteral("."));
         MessageBoxSeam::clear();
-        QVERIFY_THROWS_EXCEPTION(EConvertError, d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->trigger());
+        // The error is shown once by the command guard; the dialog stays open for a correction.
+        d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->trigger();
+        QCOMPARE(MessageBoxSeam::shown(), QStringList{"Error: '.' is not a valid floating point value"});
         QVERIFY(d->isVisible());
     });
     pShowPaidAndDeposit();

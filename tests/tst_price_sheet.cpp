@@ -117,8 +117,7 @@ private slots:
     void saveGeneralPrices();
     void savedPricesOfTheCurrentDocumentOnly_data();
     void savedPricesOfTheCurrentDocumentOnly();
-    void cancelAndCloseQuestions_data();
-    void cancelAndCloseQuestions();
+    void cancelWithoutChangesReturnsToTheList();
     void printsTheSheetInTheProEditionOnly_data();
     void printsTheSheetInTheProEditionOnly();
     void launchedFromMainWindowAndEditor();
@@ -349,15 +348,17 @@ void TestPriceSheet::pastedTextThatIsNoNumberIsRefused() {
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); // a control character: the key filter drops it
     QCOMPARE(field->text(), QStringLiteral("0.07"));
     field->selectAll();
-    field->paste(); // what the context menu's Paste does
-    QCOMPARE(field->text(), pasted);
-    click(&w, "actSave");
+    field->paste(); // what the context menu's Paste does: refused whole, the price stays
+    QCOMPARE(field->text(), QStringLiteral("0.07"));
 
+    // A lone separator is the one text that is no number and still gets in; Save refuses it.
+    retype(field, QStringLiteral("."));
+    QCOMPARE(field->text(), QStringLiteral("."));
+    click(&w, "actSave");
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{
-                 QStringLiteral("Information: The Material Price \"%1\" is not a valid price.\nEnter digits "
-                                "with at most one decimal separator, for example 12.50.")
-                     .arg(pasted)});
+                 QStringLiteral("Information: The Material Price \".\" is not a valid price.\nEnter digits "
+                                "with at most one decimal separator, for example 12.50.")});
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
     QVERIFY(mProgress.isEmpty());
     QVERIFY(!priceList(&w)->isEnabled()); // still editing, so the price can be put right
@@ -463,53 +464,16 @@ void TestPriceSheet::savedPricesOfTheCurrentDocumentOnly() {
     QVERIFY(!button(&w, "actPrint")->isEnabled());
 }
 
-void TestPriceSheet::cancelAndCloseQuestions_data() {
-    QTest::addColumn<bool>("byClosing");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<bool>("stillEditing");
-    for (bool byClosing : {false, true}) {
-        const char* how = byClosing ? "close" : "cancel";
-        QTest::addRow("%s, Yes saves", how) << byClosing << int(QMessageBox::Yes) << true << false;
-        QTest::addRow("%s, No discards", how) << byClosing << int(QMessageBox::No) << false << false;
-        QTest::addRow("%s, Cancel keeps editing", how)
-            << byClosing << int(QMessageBox::Cancel) << false << true;
-    }
-}
-
-void TestPriceSheet::cancelAndCloseQuestions() {
-    QFETCH(bool, byClosing);
-    QFETCH(int, answer);
-    QFETCH(bool, stored);
-    QFETCH(bool, stillEditing);
+void TestPriceSheet::cancelWithoutChangesReturnsToTheList() {
+    // The questions of Cancel and Close are those of every list window (tst_window_kit).
     TTestDataFolder folder;
     TfrmPricePainter w;
     w.show();
-
-    // An item only looked at is left without a question.
     clickItem(&w, 2);
     click(&w, "actCancel");
     QVERIFY(MessageBoxSeam::shown().isEmpty());
     QVERIFY(browsing(&w));
     QCOMPARE(w.focusWidget(), priceList(&w));
-
-    clickItem(&w, 2);
-    retype(laborField(&w), QStringLiteral("0.3"));
-    MessageBoxSeam::queueAnswer(QMessageBox::StandardButton(answer));
-    if (byClosing)
-        QTest::keyClick(&w, Qt::Key_Escape);
-    else
-        click(&w, "actCancel");
-
-    QCOMPARE(MessageBoxSeam::shown(), QStringList{"Question: Save changes to this Price Item?"});
-    QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrPrc FROM tblPrices WHERE intPrcItemNumID = 2")),
-        stored ? QStringLiteral("0.3") : QStringLiteral("0.22"));
-    QCOMPARE(w.isVisible(), !byClosing || stillEditing);
-    if (w.isVisible())
-        QCOMPARE(!priceList(&w)->isEnabled(), stillEditing);
-    if (stillEditing)
-        QCOMPARE(laborField(&w)->text(), QStringLiteral("0.3"));
 }
 
 void TestPriceSheet::printsTheSheetInTheProEditionOnly_data() {

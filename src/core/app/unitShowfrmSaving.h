@@ -18,15 +18,3 @@ public:
     TSavingForm(const TSavingForm&) = delete;
     TSavingForm& operator=(const TSavingForm&) = delete;
 };
-
-// Counts a window's own filling of its controls, so change handlers can tell it from the user's typing.
-class TLoading {
-public:
-    explicit TLoading(int& counter) : mCounter(counter) { ++mCounter; }
-    ~TLoading() { --mCounter; }
-    TLoading(const TLoading&) = delete;
-    TLoading& operator=(const TLoading&) = delete;
-
-private:
-    int& mCounter;
-};

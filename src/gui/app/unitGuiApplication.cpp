@@ -1,6 +1,7 @@
 #include "unitGuiApplication.h"
 
 #include "unitAppInfo.h"
+#include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitErrors.h"
 #include "unitShowMessageBox.h"
@@ -12,11 +13,6 @@
 #include <cstdio>
 
 TPainterApplication::TPainterApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-void pShowError(const std::exception& error) {
-    const auto* painterError = dynamic_cast<const EPainterError*>(&error);
-    pErrorMessage(painterError ? painterError->message() : QString::fromLocal8Bit(error.what()));
-}
 
 bool TPainterApplication::notify(QObject* receiver, QEvent* event) {
     try {

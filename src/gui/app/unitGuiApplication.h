@@ -1,6 +1,6 @@
 #pragma once
-// The application object: shows database and conversion errors from any command in an error box
-// and lets the program go on with the window as it was.
+// The application object. Every command runs through the command guard; an error that escapes one
+// all the same reaches notify, the last resort, which shows it the same way.
 
 #include <QApplication>
 
@@ -10,9 +10,6 @@ public:
     TPainterApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows a caught error through the error box (the seam records it in tests).
-void pShowError(const std::exception& error);
 
 // The program: start-up, main window, message loop. Returns the exit status.
 int fRunPainter(int argc, char* argv[]);

@@ -4,6 +4,7 @@
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
 #include "unitClock.h"
+#include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitModPrintData.h"
 #include "unitPlanner.h"
@@ -11,6 +12,7 @@
 #include "unitShowForms.h"
 #include "unitShowfrmSaving.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,11 +36,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 QAction* TfrmMain::makeAction(const char* name, const QString& caption, const QString& icon) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    if (!icon.isEmpty())
-        action->setIcon(TdatamodImages::icon(icon));
-    return action;
+    return fMakeAction(this, name, caption, icon);
 }
 
 void TfrmMain::pCreateMenusAndToolBar() {
@@ -75,39 +73,41 @@ void TfrmMain::pCreateMenusAndToolBar() {
     actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     connect(actExit, &QAction::triggered, this, &QWidget::close);
+    // A window that ends with an error leaves the main window as it was; the recurring group is
+    // refreshed however it ended.
     connect(actNewInvoice, &QAction::triggered, this, [this] {
-        pShowDocumentEditor(true);
-        pRefreshRecurring();
+        fRunCommand([] { pShowDocumentEditor(true); });
+        fRunCommand([this] { pRefreshRecurring(); });
     });
-    connect(actManualInvoice, &QAction::triggered, this, [] { pShowManualInvoice(); });
+    connect(actManualInvoice, &QAction::triggered, this, fCommand([] { pShowManualInvoice(); }));
     connect(actInvoiceMaintenance, &QAction::triggered, this, [this] {
-        pShowSavedDocuments();
-        pRefreshRecurring();
+        fRunCommand([] { pShowSavedDocuments(); });
+        fRunCommand([this] { pRefreshRecurring(); });
     });
-    connect(actCompanyMaintenance, &QAction::triggered, this, [] { pShowCompanyInfo(); });
-    connect(actCustomerMaintenance, &QAction::triggered, this, [] { pShowCustomer(); });
-    connect(actPriceSheet, &QAction::triggered, this, [] { pShowPriceSheet(); });
-    connect(actReport, &QAction::triggered, this, [] { pShowReport(); });
-    connect(actContractWriter, &QAction::triggered, this, [] {
-        gWriterIsContract = true;
-        pShowTextEditor();
-    });
-    connect(actWarrantyWriter, &QAction::triggered, this, [] {
-        gWriterIsContract = false;
-        pShowTextEditor();
-    });
-    connect(actShowHidePlanner, &QAction::triggered, this, [] { pShowPlanner(); });
-    connect(actUpdate, &QAction::triggered, this, [] { pShowUpdate(); });
-    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
-    connect(actAbout, &QAction::triggered, this, [] { pShowAbout(); });
-    connect(actPrint, &QAction::triggered, this, [] {
-        gCurrentWindowKind = wkPlannerList;
-        pPrint();
-    });
-    connect(actPrintPreview, &QAction::triggered, this, [] {
-        gCurrentWindowKind = wkPlannerList;
-        pPrintPreview();
-    });
+    connect(actCompanyMaintenance, &QAction::triggered, this, fCommand([] { pShowCompanyInfo(); }));
+    connect(actCustomerMaintenance, &QAction::triggered, this, fCommand([] { pShowCustomer(); }));
+    connect(actPriceSheet, &QAction::triggered, this, fCommand([] { pShowPriceSheet(); }));
+    connect(actReport, &QAction::triggered, this, fCommand([] { pShowReport(); }));
+    connect(actContractWriter, &QAction::triggered, this, fCommand([] {
+                gWriterIsContract = true;
+                pShowTextEditor();
+            }));
+    connect(actWarrantyWriter, &QAction::triggered, this, fCommand([] {
+                gWriterIsContract = false;
+                pShowTextEditor();
+            }));
+    connect(actShowHidePlanner, &QAction::triggered, this, fCommand([] { pShowPlanner(); }));
+    connect(actUpdate, &QAction::triggered, this, fCommand([] { pShowUpdate(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
+    connect(actPrint, &QAction::triggered, this, fCommand([] {
+                gCurrentWindowKind = wkPlannerList;
+                pPrint();
+            }));
+    connect(actPrintPreview, &QAction::triggered, this, fCommand([] {
+                gCurrentWindowKind = wkPlannerList;
+                pPrintPreview();
+            }));
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenuBar"));
@@ -138,9 +138,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     ToolBarfrmMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBarfrmMain->addActions(
         {actNewInvoice, actInvoiceMaintenance, actManualInvoice, actCustomerMaintenance, actReport, actHelp});
-    for (QAction* action : ToolBarfrmMain->actions())
-        if (QWidget* button = ToolBarfrmMain->widgetForAction(action))
-            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+    pNameToolButtons(ToolBarfrmMain);
 }
 
 void TfrmMain::pCreateCentralArea() {
@@ -203,7 +201,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     pCloseSavingForm();
     pShowFormInformation();
-    pRefreshRecurring();
+    fRunCommand([this] { pRefreshRecurring(); });
     pFormPreSetData();
     pHideEditionFeatures();
 }
@@ -230,11 +228,9 @@ void TfrmMain::pShowFormInformation() {
         {actPrint, QStringLiteral("Print current activity list")},
         {actPrintPreview, QStringLiteral("Print Preview current activity list")},
     };
-    for (const auto& [action, hint] : hints) {
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-    }
-    btnPrintRecurring->setToolTip(QStringLiteral("Print Recurring Invoices"));
+    for (const auto& [action, hint] : hints)
+        pSetHint(action, hint);
+    pSetHint(btnPrintRecurring, QStringLiteral("Print Recurring Invoices"));
 }
 
 void TfrmMain::pRefreshRecurring() {
@@ -260,8 +256,9 @@ void TfrmMain::pHideEditionFeatures() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Each step of the closing sequence is tried; a failure is shown and the program still ends.
     gAppPreferences[apFrmMainMaximized] = isMaximized();
-    pSaveAppPreferences();
-    pCleanPlanner(fToday());
+    fRunCommand([] { pSaveAppPreferences(); });
+    fRunCommand([] { pCleanPlanner(fToday()); });
     event->accept();
 }

@@ -2,12 +2,15 @@
 
 #include "unitApis.h"
 #include "unitAppInfo.h"
+#include "unitCommandGuard.h"
 #include "unitCompanyData.h"
-#include "unitDataModImages.h"
+#include "unitListEditController.h"
+#include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
 #include "unitShowMessageBox.h"
 #include "unitShowfrmSaving.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +68,10 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
     layout->addWidget(pgctrlCustomer);
     resize(820, 500);
 
+    mController = new TListEditController(
+        {this, actSave, actCancel, lstvCustomers, kSaveQuestion, [this] { return fStoreCustomer(); },
+         [this] { pShowCustomerList(); }, [this](QTreeWidgetItem* item) { lstvCustomersClick(item); }});
+
     // The report prints the customers the list shows, in list order, each read again by its ID.
     mPrintList = std::make_unique<TPrintListLink>(wkCustomerList, [this] {
         TrecPrintList list;
@@ -82,78 +88,45 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
 
 TfrmCustomer::~TfrmCustomer() = default;
 
-QAction* TfrmCustomer::makeAction(const char* name, const QString& caption, const QString& icon,
-                                  const QString& hint) {
-    auto* action = new QAction(TdatamodImages::icon(icon), caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    return action;
-}
-
 void TfrmCustomer::pCreateToolBar() {
-    actClose =
-        makeAction("actClose", QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close"));
-    actNewCustomer = makeAction("actNewCustomer", QStringLiteral("New Customer"), QStringLiteral("add"),
-                                QStringLiteral("Add a new Customer"));
-    actSave = makeAction("actSave", QStringLiteral("Save"), QStringLiteral("save"),
-                         QStringLiteral("Save changes to current Customer"));
-    actCancel = makeAction("actCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"),
-                           QStringLiteral("Cancel and return to main Customer list"));
-    actDelete = makeAction("actDelete", QStringLiteral("Delete"), QStringLiteral("delete"),
-                           QStringLiteral("Delete current Customer"));
+    actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
+                           QStringLiteral("Close"));
+    actNewCustomer =
+        fMakeAction(this, "actNewCustomer", QStringLiteral("New Customer"), QStringLiteral("add"),
+                    QStringLiteral("Add a new Customer"), QKeySequence::New);
+    actSave = fMakeAction(this, "actSave", QStringLiteral("Save"), QStringLiteral("save"),
+                          QStringLiteral("Save changes to current Customer"), QKeySequence::Save);
+    actCancel = fMakeAction(this, "actCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"),
+                            QStringLiteral("Cancel and return to main Customer list"));
+    actDelete = fMakeAction(this, "actDelete", QStringLiteral("Delete"), QStringLiteral("delete"),
+                            QStringLiteral("Delete current Customer"));
     actPrintPreview =
-        makeAction("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
-                   QStringLiteral("Print Preview customer list"));
-    actPrint = makeAction("actPrint", QStringLiteral("Print"), QStringLiteral("print"),
-                          QStringLiteral("Print customer list"));
-    actHelp =
-        makeAction("actHelp", QStringLiteral("Help"), QStringLiteral("help"), QStringLiteral("Open Help"));
-    actNewCustomer->setShortcut(QKeySequence::New);
-    actSave->setShortcut(QKeySequence::Save);
-    actPrint->setShortcut(QKeySequence::Print);
-    actHelp->setShortcut(QKeySequence::HelpContents);
+        fMakeAction(this, "actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
+                    QStringLiteral("Print Preview customer list"));
+    actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
+                           QStringLiteral("Print customer list"), QKeySequence::Print);
+    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"),
+                          QStringLiteral("Open Help"), QKeySequence::HelpContents);
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
-    connect(actNewCustomer, &QAction::triggered, this, &TfrmCustomer::actNewCustomerExecute);
-    connect(actSave, &QAction::triggered, this, &TfrmCustomer::actSaveExecute);
-    connect(actCancel, &QAction::triggered, this, &TfrmCustomer::actCancelExecute);
-    connect(actDelete, &QAction::triggered, this, &TfrmCustomer::actDeleteExecute);
-    connect(actPrintPreview, &QAction::triggered, this, [this] { pPrintCustomerList(true); });
-    connect(actPrint, &QAction::triggered, this, [this] { pPrintCustomerList(false); });
-    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
+    connect(actNewCustomer, &QAction::triggered, this, fCommand([this] { actNewCustomerExecute(); }));
+    connect(actDelete, &QAction::triggered, this, fCommand([this] { actDeleteExecute(); }));
+    connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(true); }));
+    connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(false); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
 
-    ToolBarfrmCustomer = new QToolBar(this);
-    ToolBarfrmCustomer->setObjectName(QStringLiteral("ToolBarfrmCustomer"));
-    ToolBarfrmCustomer->setIconSize(QSize(32, 32));
-    ToolBarfrmCustomer->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBarfrmCustomer->addAction(actClose);
-    ToolBarfrmCustomer->addSeparator();
-    ToolBarfrmCustomer->addAction(actNewCustomer);
-    ToolBarfrmCustomer->addSeparator();
-    ToolBarfrmCustomer->addActions({actSave, actCancel, actDelete});
-    ToolBarfrmCustomer->addSeparator();
-    ToolBarfrmCustomer->addActions({actPrintPreview, actPrint});
-    ToolBarfrmCustomer->addSeparator();
-    ToolBarfrmCustomer->addAction(actHelp);
-    for (QAction* action : ToolBarfrmCustomer->actions())
-        if (QWidget* button = ToolBarfrmCustomer->widgetForAction(action); button && !action->isSeparator())
-            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+    ToolBarfrmCustomer = fMakeToolBar(this, "ToolBarfrmCustomer",
+                                      {{actClose},
+                                       {actNewCustomer},
+                                       {actSave, actCancel, actDelete},
+                                       {actPrintPreview, actPrint},
+                                       {actHelp}});
 }
 
 QLineEdit* TfrmCustomer::makeField(const char* name, int maxLength) {
-    auto* field = new QLineEdit(gbxCustomer);
-    field->setObjectName(QLatin1String(name));
-    field->setMaxLength(maxLength);
+    QLineEdit* field = fMakeLineEdit(gbxCustomer, name, maxLength);
     connect(field, &QLineEdit::textChanged, this, &TfrmCustomer::pEnableSavebtn);
     return field;
-}
-
-QLabel* TfrmCustomer::makeLabel(const char* name, const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption, buddy->parentWidget());
-    label->setObjectName(QLatin1String(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 void TfrmCustomer::pCreateListPage() {
@@ -164,18 +137,13 @@ void TfrmCustomer::pCreateListPage() {
     cmboCustSearch->setObjectName(QStringLiteral("cmboCustSearch"));
     cmboCustSearch->addItems(fCustomerSearchModes());
     cmboCustSearch->setMaxVisibleItems(14);
-    auto* lblCustSearch = new QLabel(QStringLiteral("Search By: "), tbsheetListArea);
-    lblCustSearch->setObjectName(QStringLiteral("lblCustSearch"));
-    lblCustSearch->setBuddy(cmboCustSearch);
-    connect(cmboCustSearch, &QComboBox::currentIndexChanged, this, &TfrmCustomer::cmboCustSearchChange);
+    QLabel* lblCustSearch = fBuddyLabel(QStringLiteral("Search By: "), cmboCustSearch, "lblCustSearch");
+    connect(cmboCustSearch, &QComboBox::currentIndexChanged, this,
+            fCommand([this] { cmboCustSearchChange(); }));
 
-    txtCustSearch = new QLineEdit(tbsheetListArea);
-    txtCustSearch->setObjectName(QStringLiteral("txtCustSearch"));
-    txtCustSearch->setMaxLength(kSearchTextLimit);
-    auto* lblCustSearchFor = new QLabel(QStringLiteral("Search For: "), tbsheetListArea);
-    lblCustSearchFor->setObjectName(QStringLiteral("lblCustSearchFor"));
-    lblCustSearchFor->setBuddy(txtCustSearch);
-    connect(txtCustSearch, &QLineEdit::textChanged, this, &TfrmCustomer::txtCustSearchChange);
+    txtCustSearch = fMakeLineEdit(tbsheetListArea, "txtCustSearch", kSearchTextLimit);
+    QLabel* lblCustSearchFor = fBuddyLabel(QStringLiteral("Search For: "), txtCustSearch, "lblCustSearchFor");
+    connect(txtCustSearch, &QLineEdit::textChanged, this, fCommand([this] { txtCustSearchChange(); }));
 
     lstvCustomers = new QTreeWidget(tbsheetListArea);
     lstvCustomers->setObjectName(QStringLiteral("lstvCustomers"));
@@ -197,9 +165,6 @@ void TfrmCustomer::pCreateListPage() {
         else
             lstvCustomers->setColumnWidth(i, kListColumns[i].width);
     }
-    lstvCustomers->installEventFilter(this);
-    connect(lstvCustomers, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { lstvCustomersClick(item); });
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(lblCustSearch);
@@ -271,16 +236,16 @@ void TfrmCustomer::pCreateEditPage() {
     mEditGrid->setHorizontalSpacing(8);
     mEditGrid->setVerticalSpacing(6);
     const std::pair<QLineEdit*, QLabel*> leftColumn[] = {
-        {txtCustId, makeLabel("lblCustId", QStringLiteral("Customer Id Number"), txtCustId)},
-        {txtCustCmpnyName, makeLabel("lblCustCmpnyName", QStringLiteral("Company Name"), txtCustCmpnyName)},
-        {txtCustFrstName, makeLabel("lblCustFrstName", QStringLiteral("First Name"), txtCustFrstName)},
-        {txtCustLstName, makeLabel("lblCustLstName", QStringLiteral("Last Name"), txtCustLstName)},
-        {txtCustAddress, makeLabel("lblCustAddress", QStringLiteral("Address"), txtCustAddress)},
-        {txtCustCity, makeLabel("lblCustCity", QStringLiteral("City"), txtCustCity)},
-        {txtCustState, makeLabel("lblCustState", QStringLiteral("State"), txtCustState)},
-        {txtCustZipCode, makeLabel("lblCustZipCode", QStringLiteral("Zip Code"), txtCustZipCode)},
+        {txtCustId, fBuddyLabel(QStringLiteral("Customer Id Number"), txtCustId, "lblCustId")},
+        {txtCustCmpnyName, fBuddyLabel(QStringLiteral("Company Name"), txtCustCmpnyName, "lblCustCmpnyName")},
+        {txtCustFrstName, fBuddyLabel(QStringLiteral("First Name"), txtCustFrstName, "lblCustFrstName")},
+        {txtCustLstName, fBuddyLabel(QStringLiteral("Last Name"), txtCustLstName, "lblCustLstName")},
+        {txtCustAddress, fBuddyLabel(QStringLiteral("Address"), txtCustAddress, "lblCustAddress")},
+        {txtCustCity, fBuddyLabel(QStringLiteral("City"), txtCustCity, "lblCustCity")},
+        {txtCustState, fBuddyLabel(QStringLiteral("State"), txtCustState, "lblCustState")},
+        {txtCustZipCode, fBuddyLabel(QStringLiteral("Zip Code"), txtCustZipCode, "lblCustZipCode")},
         {txtCustMainPhone,
-         makeLabel("lblCustMainPhone", QStringLiteral("Main Phone Number"), txtCustMainPhone)},
+         fBuddyLabel(QStringLiteral("Main Phone Number"), txtCustMainPhone, "lblCustMainPhone")},
     };
     int row = 0;
     for (const auto& [field, label] : leftColumn) {
@@ -290,19 +255,19 @@ void TfrmCustomer::pCreateEditPage() {
     }
 
     lblCustExtraPhone1 =
-        makeLabel("lblCustExtraPhone1", QStringLiteral("Extra Phone Number 1"), txtCustExtraPhone1);
+        fBuddyLabel(QStringLiteral("Extra Phone Number 1"), txtCustExtraPhone1, "lblCustExtraPhone1");
     lblCustExtraPhone1Name =
-        makeLabel("lblCustExtraPhone1Name", QStringLiteral("Name"), txtCustExtraPhone1Name);
+        fBuddyLabel(QStringLiteral("Name"), txtCustExtraPhone1Name, "lblCustExtraPhone1Name");
     lblCustExtraPhone2 =
-        makeLabel("lblCustExtraPhone2", QStringLiteral("Extra Phone Number 2"), txtCustExtraPhone2);
+        fBuddyLabel(QStringLiteral("Extra Phone Number 2"), txtCustExtraPhone2, "lblCustExtraPhone2");
     lblCustExtraPhone2Name =
-        makeLabel("lblCustExtraPhone2Name", QStringLiteral("Name"), txtCustExtraPhone2Name);
+        fBuddyLabel(QStringLiteral("Name"), txtCustExtraPhone2Name, "lblCustExtraPhone2Name");
     lblCustomerDiscount =
-        makeLabel("lblCustomerDiscount", QStringLiteral("Customer Discount"), SpinEditCustDiscount);
+        fBuddyLabel(QStringLiteral("Customer Discount"), SpinEditCustDiscount, "lblCustomerDiscount");
     lblCustTaxExemptNumber =
-        makeLabel("lblCustTaxExemptNumber", QStringLiteral("Tax Exempt Number"), txtCustTaxExemptNumber);
-    lblPaymentTerms = makeLabel("lblPaymentTerms", QStringLiteral("Payment Terms"), cmbPaymentTerms);
-    lblCustNotes = makeLabel("lblCustNotes", QStringLiteral("Notes"), txtCustNotes);
+        fBuddyLabel(QStringLiteral("Tax Exempt Number"), txtCustTaxExemptNumber, "lblCustTaxExemptNumber");
+    lblPaymentTerms = fBuddyLabel(QStringLiteral("Payment Terms"), cmbPaymentTerms, "lblPaymentTerms");
+    lblCustNotes = fBuddyLabel(QStringLiteral("Notes"), txtCustNotes, "lblCustNotes");
 
     // Right-hand column: label, field, and for the extra phones their name with its label.
     constexpr int gap = 2; // an empty column between the two halves
@@ -418,32 +383,13 @@ void TfrmCustomer::pHideEditionFields() {
 }
 
 void TfrmCustomer::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (actSave->isEnabled()) {
-        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
-        if (answer == QMessageBox::Yes)
-            pSaveCustomer();
-        else if (answer != QMessageBox::No)
-            return;
-    }
-    pCloseSavingForm();
-    event->accept();
+    mController->pCloseEvent(event);
+    if (event->isAccepted())
+        pCloseSavingForm();
 }
 
 void TfrmCustomer::reject() {
     close();
-}
-
-bool TfrmCustomer::eventFilter(QObject* watched, QEvent* event) {
-    // Enter on a row does what a click does, so the list works from the keyboard too.
-    if (watched == lstvCustomers && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            lstvCustomersClick(lstvCustomers->currentItem());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -665,29 +611,10 @@ void TfrmCustomer::pChooseCustomer() {
     close();
 }
 
-void TfrmCustomer::pSaveCustomer() {
-    {
-        TSavingForm progress(QStringLiteral("Saving Customer Information..."));
-        fSaveCustomer(fCustomerFromEditArea());
-    }
-    pShowCustomerList();
-}
-
-void TfrmCustomer::actSaveExecute() {
-    pSaveCustomer();
-}
-
-void TfrmCustomer::actCancelExecute() {
-    if (actSave->isEnabled()) {
-        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
-        if (answer == QMessageBox::Yes) {
-            pSaveCustomer();
-            return;
-        }
-        if (answer != QMessageBox::No)
-            return;
-    }
-    pShowCustomerList();
+bool TfrmCustomer::fStoreCustomer() {
+    TSavingForm progress(QStringLiteral("Saving Customer Information..."));
+    fSaveCustomer(fCustomerFromEditArea());
+    return true;
 }
 
 void TfrmCustomer::actDeleteExecute() {

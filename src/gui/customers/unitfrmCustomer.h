@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QSpinBox;
 class QStackedWidget;
 class QToolBar;
+class TListEditController;
 class TPrintListLink;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -39,15 +40,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape goes through the same question as closing.
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* makeAction(const char* name, const QString& caption, const QString& icon, const QString& hint);
     void pCreateToolBar();
     void pCreateListPage();
     void pCreateEditPage();
     QLineEdit* makeField(const char* name, int maxLength);
-    QLabel* makeLabel(const char* name, const QString& caption, QWidget* buddy);
     // Places tax exempt, payment terms and notes in the right-hand column from the given row on.
     void pPlaceTaxTermsAndNotes(int firstRow);
 
@@ -57,7 +55,7 @@ private:
     void pClearEditFields(); // the customer fields only, not the search
     void pShowCustomerList();
     void pQueryCustomerList();
-    void pSaveCustomer();
+    bool fStoreCustomer();
     void pFillEditArea(const TrecCustomer& customer);
     TrecCustomer fCustomerFromEditArea() const;
     void pChooseCustomer();
@@ -69,8 +67,6 @@ private:
     void lstvCustomersClick(QTreeWidgetItem* item);
     void txtCustNotesChange();
     void actNewCustomerExecute();
-    void actSaveExecute();
-    void actCancelExecute();
     void actDeleteExecute();
 
     QToolBar* ToolBarfrmCustomer;
@@ -125,6 +121,7 @@ private:
     TrecCustomer mLoaded;
     // Names lstvCustomers to the print data module while the window is open.
     std::unique_ptr<TPrintListLink> mPrintList;
+    TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
     bool mShown = false;
 };

@@ -1,8 +1,9 @@
 #include "unitfrmCustomerBasic.h"
 
+#include "unitCommandGuard.h"
 #include "unitCustomerData.h"
-#include "unitDataModImages.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -15,25 +16,14 @@
 TfrmCustomerBasic::TfrmCustomerBasic(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmCustomerBasic"));
 
-    actClose = new QAction(TdatamodImages::icon(QStringLiteral("close")), QStringLiteral("Close"), this);
-    actClose->setObjectName(QStringLiteral("actClose"));
-    actClose->setToolTip(QStringLiteral("Close"));
-    actOK = new QAction(TdatamodImages::icon(QStringLiteral("customers")), QStringLiteral("OK"), this);
-    actOK->setObjectName(QStringLiteral("actOK"));
-    actOK->setToolTip(QStringLiteral("Use this Customer Information"));
+    actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
+                           QStringLiteral("Close"));
+    actOK = fMakeAction(this, "actOK", QStringLiteral("OK"), QStringLiteral("customers"),
+                        QStringLiteral("Use this Customer Information"));
     actOK->setEnabled(false);
     connect(actClose, &QAction::triggered, this, &QWidget::close);
-    connect(actOK, &QAction::triggered, this, &TfrmCustomerBasic::actOKExecute);
-
-    ToolBarfrmCustomerBasic = new QToolBar(this);
-    ToolBarfrmCustomerBasic->setObjectName(QStringLiteral("ToolBarfrmCustomerBasic"));
-    ToolBarfrmCustomerBasic->setIconSize(QSize(32, 32));
-    ToolBarfrmCustomerBasic->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBarfrmCustomerBasic->addAction(actClose);
-    ToolBarfrmCustomerBasic->addSeparator();
-    ToolBarfrmCustomerBasic->addAction(actOK);
-    ToolBarfrmCustomerBasic->widgetForAction(actClose)->setObjectName(QStringLiteral("tbtnClose"));
-    ToolBarfrmCustomerBasic->widgetForAction(actOK)->setObjectName(QStringLiteral("tbtnOK"));
+    connect(actOK, &QAction::triggered, this, fCommand([this] { actOKExecute(); }));
+    ToolBarfrmCustomerBasic = fMakeToolBar(this, "ToolBarfrmCustomerBasic", {{actClose}, {actOK}});
 
     gbxCustomer = new QGroupBox(this);
     gbxCustomer->setObjectName(QStringLiteral("gbxCustomer"));
@@ -60,10 +50,8 @@ TfrmCustomerBasic::TfrmCustomerBasic(QWidget* parent) : QDialog(parent) {
         {"Main Phone Number", txtCustMainPhone},
     };
     for (const auto& [caption, field] : rows) {
-        auto* label = new QLabel(QLatin1String(caption), gbxCustomer);
-        label->setObjectName(QStringLiteral("lbl") + field->objectName().mid(3));
-        label->setBuddy(field);
-        form->addRow(label, field);
+        const QByteArray name = "lbl" + field->objectName().mid(3).toLatin1();
+        form->addRow(fBuddyLabel(QLatin1String(caption), field, name.constData()), field);
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -73,10 +61,8 @@ TfrmCustomerBasic::TfrmCustomerBasic(QWidget* parent) : QDialog(parent) {
 }
 
 QLineEdit* TfrmCustomerBasic::makeField(const char* name, int maxLength, const char* hint) {
-    auto* field = new QLineEdit(gbxCustomer);
-    field->setObjectName(QLatin1String(name));
-    field->setMaxLength(maxLength);
-    field->setToolTip(QLatin1String(hint));
+    QLineEdit* field = fMakeLineEdit(gbxCustomer, name, maxLength);
+    pSetHint(field, QLatin1String(hint));
     connect(field, &QLineEdit::textChanged, this, &TfrmCustomerBasic::pEnableSavebtn);
     return field;
 }

@@ -1,8 +1,9 @@
 #include "unitfrmInvoiceNotes.h"
 
-#include "unitDataModImages.h"
+#include "unitCommandGuard.h"
 #include "unitRecords.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -15,11 +16,9 @@ TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : QDialog(parent) {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBarInvoiceNotes"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tlbtnOK = toolBar->addAction(TdatamodImages::icon(QStringLiteral("save")), QStringLiteral("OK"));
-    tlbtnOK->setObjectName(QStringLiteral("tlbtnOK"));
-    tlbtnCancel =
-        toolBar->addAction(TdatamodImages::icon(QStringLiteral("cancel")), QStringLiteral("Cancel"));
-    tlbtnCancel->setObjectName(QStringLiteral("tlbtnCancel"));
+    tlbtnOK = fMakeAction(this, "tlbtnOK", QStringLiteral("OK"), QStringLiteral("save"));
+    tlbtnCancel = fMakeAction(this, "tlbtnCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"));
+    toolBar->addActions({tlbtnOK, tlbtnCancel});
     txtInvoiceNotes = new QPlainTextEdit(this);
     txtInvoiceNotes->setObjectName(QStringLiteral("txtInvoiceNotes"));
     txtInvoiceNotes->setAccessibleName(QStringLiteral("Invoice Notes"));
@@ -32,8 +31,8 @@ TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : QDialog(parent) {
     layout->addWidget(toolBar);
     layout->addWidget(txtInvoiceNotes, 1);
     connect(txtInvoiceNotes, &QPlainTextEdit::textChanged, this, [this] { txtInvoiceNotesChange(); });
-    connect(tlbtnOK, &QAction::triggered, this, [this] { tlbtnOKClick(); });
-    connect(tlbtnCancel, &QAction::triggered, this, [this] { tlbtnCancelClick(); });
+    connect(tlbtnOK, &QAction::triggered, this, fCommand([this] { tlbtnOKClick(); }));
+    connect(tlbtnCancel, &QAction::triggered, this, fCommand([this] { tlbtnCancelClick(); }));
 }
 
 void TfrmInvoiceNotes::showEvent(QShowEvent* event) {
@@ -44,9 +43,9 @@ void TfrmInvoiceNotes::showEvent(QShowEvent* event) {
 void TfrmInvoiceNotes::pShowFormInformation() {
     const QString document =
         gInvHeader.strInvName + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber);
-    txtInvoiceNotes->setToolTip(QStringLiteral("Add notes to ") + document);
-    tlbtnOK->setToolTip(QStringLiteral("Add notes to ") + document);
-    tlbtnCancel->setToolTip(QStringLiteral("Cancel changes to notes"));
+    pSetHint(txtInvoiceNotes, QStringLiteral("Add notes to ") + document);
+    pSetHint(tlbtnOK, QStringLiteral("Add notes to ") + document);
+    pSetHint(tlbtnCancel, QStringLiteral("Cancel changes to notes"));
     setWindowTitle(document + QStringLiteral(" Notes"));
     txtInvoiceNotes->setPlainText(::txtInvoiceNotes);
     txtInvoiceNotes->setFocus();

@@ -5,9 +5,11 @@
 #include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
+#include "unitCommandGuard.h"
 #include "unitCompanyData.h"
-#include "unitDataModImages.h"
+#include "unitDecimalInput.h"
 #include "unitInvoice.h"
+#include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
@@ -15,6 +17,7 @@
 #include "unitShowMessageBox.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 #include "unitfrmPrntPreview.h"
 
 #include <QAction>
@@ -27,14 +30,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -140,21 +141,9 @@ QLineEdit* totalBox(const char* name, QWidget* parent, bool yellow = false) {
 }
 
 QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent, const char* name = nullptr) {
-    auto* label = new QLabel(caption, parent);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    label->setBuddy(buddy);
+    QLabel* label = fBuddyLabel(caption, buddy, name);
+    label->setParent(parent);
     return label;
-}
-
-void setHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setStatusTip(hint);
-}
-
-void setHint(QAction* action, const QString& hint) {
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
 }
 
 // Keeps a check box and its checkable action in step, in both directions.
@@ -197,11 +186,7 @@ TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent) : QDialo
 
 void TfrmInvoicePainterStandard::pBuildToolBar() {
     auto action = [this](const char* name, const QString& caption, const QString& icon = QString()) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QLatin1String(name));
-        if (!icon.isEmpty())
-            a->setIcon(TdatamodImages::icon(icon));
-        return a;
+        return fMakeAction(this, name, caption, icon);
     };
     actClose = action("actClose", QStringLiteral("Close"), QStringLiteral("exit"));
     actSave = action("actSave", QStringLiteral("Save"), QStringLiteral("save"));
@@ -237,22 +222,15 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     setTag(actRemoveWorkSheet, 2);
     for (QAction* a : {actAddSignatureLine, actPrintContract, actPrintWarranty}) {
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this] { pSetNonSaveData(); });
+        connect(a, &QAction::toggled, this, fCommand([this] { pSetNonSaveData(); }));
     }
 
-    ToolBarInvoice = new QToolBar(this);
-    ToolBarInvoice->setObjectName(QStringLiteral("ToolBarInvoice"));
-    ToolBarInvoice->setIconSize(QSize(32, 32));
-    ToolBarInvoice->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBarInvoice->addAction(actClose);
-    mPageZeroSeparators << ToolBarInvoice->addSeparator();
-    ToolBarInvoice->addActions({actSave, actDelete, actPDF});
-    mPageZeroSeparators << ToolBarInvoice->addSeparator();
-    ToolBarInvoice->addActions({actPrintPreview, actPrint});
-    mPageZeroSeparators << ToolBarInvoice->addSeparator();
-    ToolBarInvoice->addAction(actEditPrices);
-    mPageZeroSeparators << ToolBarInvoice->addSeparator();
-    ToolBarInvoice->addAction(actHelp);
+    ToolBarInvoice = fMakeToolBar(
+        this, "ToolBarInvoice",
+        {{actClose}, {actSave, actDelete, actPDF}, {actPrintPreview, actPrint}, {actEditPrices}, {actHelp}});
+    for (QAction* a : ToolBarInvoice->actions())
+        if (a->isSeparator())
+            mPageZeroSeparators << a;
     // Keyboard users reach every command of the window.
     addActions({actTaxOption1, actTaxOption2, actTaxOption3, actTaxExempt, actPaidDeposit,
                 actAddSignatureLine, actPrintContract, actPrintWarranty, actAddInvoiceNotes, actAddCustomer,
@@ -262,31 +240,33 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     actHelp->setShortcut(QKeySequence::HelpContents);
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
-    connect(actSave, &QAction::triggered, this, [this] { pSaveInvData(); });
-    connect(actDelete, &QAction::triggered, this, [this] { pDelete(); });
-    connect(actPDF, &QAction::triggered, this, [this] { pExportPdfDocument(this); });
-    connect(actPrint, &QAction::triggered, this, [] { pPrint(); });
-    connect(actPrintPreview, &QAction::triggered, this, [] { pPrintPreview(); });
-    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
-    connect(actPaidDeposit, &QAction::triggered, this, [this] {
-        pShowPaidAndDeposit();
-        if (gChangesMade)
-            pChangeData();
-    });
-    connect(actAddInvoiceNotes, &QAction::triggered, this, [this] {
-        pShowInvoiceNotes();
-        if (gChangesMade)
-            pChangeData();
-    });
-    connect(actAddCustomer, &QAction::triggered, this, [this] { pAddCustomer(); });
-    connect(actAddPriceItem, &QAction::triggered, this, [this] {
-        pShowPriceSheet();
-        if (gChangesMade)
-            pChangeData();
-    });
-    connect(actEditPrices, &QAction::triggered, this, [this] { pEditSavedPrices(); });
-    connect(actAddWorkSheet, &QAction::triggered, this, [this] { pSetWorkSheetData(actAddWorkSheet); });
-    connect(actRemoveWorkSheet, &QAction::triggered, this, [this] { pSetWorkSheetData(actRemoveWorkSheet); });
+    connect(actSave, &QAction::triggered, this, fCommand([this] { pSaveInvData(); }));
+    connect(actDelete, &QAction::triggered, this, fCommand([this] { pDelete(); }));
+    connect(actPDF, &QAction::triggered, this, fCommand([this] { pExportPdfDocument(this); }));
+    connect(actPrint, &QAction::triggered, this, fCommand([] { pPrint(); }));
+    connect(actPrintPreview, &QAction::triggered, this, fCommand([] { pPrintPreview(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actPaidDeposit, &QAction::triggered, this, fCommand([this] {
+                pShowPaidAndDeposit();
+                if (gChangesMade)
+                    pChangeData();
+            }));
+    connect(actAddInvoiceNotes, &QAction::triggered, this, fCommand([this] {
+                pShowInvoiceNotes();
+                if (gChangesMade)
+                    pChangeData();
+            }));
+    connect(actAddCustomer, &QAction::triggered, this, fCommand([this] { pAddCustomer(); }));
+    connect(actAddPriceItem, &QAction::triggered, this, fCommand([this] {
+                pShowPriceSheet();
+                if (gChangesMade)
+                    pChangeData();
+            }));
+    connect(actEditPrices, &QAction::triggered, this, fCommand([this] { pEditSavedPrices(); }));
+    connect(actAddWorkSheet, &QAction::triggered, this,
+            fCommand([this] { pSetWorkSheetData(actAddWorkSheet); }));
+    connect(actRemoveWorkSheet, &QAction::triggered, this,
+            fCommand([this] { pSetWorkSheetData(actRemoveWorkSheet); }));
 }
 
 QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
@@ -410,8 +390,10 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     lstvwWorkSheetName->headerItem()->setTextAlignment(1, Qt::AlignRight);
     lstvwWorkSheetName->headerItem()->setTextAlignment(2, Qt::AlignRight);
     lstvwWorkSheetName->header()->setStretchLastSection(true);
-    connect(lstvwWorkSheetName, &QTreeWidget::itemClicked, this, [this] { lstvwWorkSheetNameClick(); });
-    connect(lstvwWorkSheetName, &QTreeWidget::itemActivated, this, [this] { lstvwWorkSheetNameClick(); });
+    connect(lstvwWorkSheetName, &QTreeWidget::itemClicked, this,
+            fCommand([this] { lstvwWorkSheetNameClick(); }));
+    connect(lstvwWorkSheetName, &QTreeWidget::itemActivated, this,
+            fCommand([this] { lstvwWorkSheetNameClick(); }));
     auto* sheetLayout = new QVBoxLayout(sheetGroup);
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(lblAddNewWorkSheet, 1);
@@ -429,12 +411,12 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     layout->setRowStretch(1, 1);
 
     for (QComboBox* combo : {cmbPaymentTerms, cmbFootNotes, cmbInvoiceType})
-        connect(combo, &QComboBox::currentTextChanged, this, [this] { pEnableSavebtn(); });
+        connect(combo, &QComboBox::currentTextChanged, this, fCommand([this] { pEnableSavebtn(); }));
     for (QLineEdit* edit : {txtCustPO, txtcustTaxExemptNumber})
-        connect(edit, &QLineEdit::textChanged, this, [this] { pEnableSavebtn(); });
-    connect(dateTimePickerInvoice, &QDateEdit::dateChanged, this, [this] { pEnableSavebtn(); });
+        connect(edit, &QLineEdit::textChanged, this, fCommand([this] { pEnableSavebtn(); }));
+    connect(dateTimePickerInvoice, &QDateEdit::dateChanged, this, fCommand([this] { pEnableSavebtn(); }));
     for (QAction* tax : {actTaxOption1, actTaxOption2, actTaxOption3, actTaxExempt})
-        connect(tax, &QAction::toggled, this, [this] { pEnableSavebtn(); });
+        connect(tax, &QAction::toggled, this, fCommand([this] { pEnableSavebtn(); }));
     return page;
 }
 
@@ -513,7 +495,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     btnCompleteWorkSheet->setObjectName(QStringLiteral("btnCompleteWorkSheet"));
     btnCompleteWorkSheet->setDefault(false);
     btnCompleteWorkSheet->setAutoDefault(false);
-    connect(btnCompleteWorkSheet, &QPushButton::clicked, this, [this] { btnCompleteWorkSheetClick(); });
+    connect(btnCompleteWorkSheet, &QPushButton::clicked, this,
+            fCommand([this] { btnCompleteWorkSheetClick(); }));
 
     // Sub-pages with the surfaces, add-ons and extras.
     PageControlWorkSheet = new QTabWidget(GroupBoxWorkSheet);
@@ -590,14 +573,10 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     txtExtraChargesMaterial = new QLineEdit(extras);
     txtExtraChargesMaterial->setObjectName(QStringLiteral("txtExtraChargesMaterial"));
     setTag(txtExtraChargesMaterial, 39);
-    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
     for (QLineEdit* money : {txtExtraChargesLabor, txtExtraChargesMaterial}) {
         money->setMaxLength(9);
         money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Typing goes through the key filter; the validator also stops pasted text that is no amount.
-        money->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("^[0-9]*(%1[0-9]*)?$").arg(separator)), money));
-        money->installEventFilter(this);
+        TDecimalInput::pAttach(money);
     }
     auto* extrasLayout = new QFormLayout(extras);
     extrasLayout->addRow(buddyLabel(QStringLiteral("Extra Charge Description"), txtExtraChargesName, extras),
@@ -700,11 +679,11 @@ QWidget* TfrmInvoicePainterStandard::pBuildTotalsPanel() {
 
 void TfrmInvoicePainterStandard::pWireWorkSheetControls() {
     auto handler = [this](QObject* control) {
-        return [this, control] {
+        return fCommand([this, control] {
             // Controls filled by the program (loading, showing a sheet) must not write back into it.
-            if (!bShowingSheet && !bBusy)
+            if (!mShowingSheet && !mBusy)
                 pSetWorkSheetData(control);
-        };
+        });
     };
     connect(txtAreaName, &QLineEdit::textEdited, this, handler(txtAreaName));
     connect(grpInteriorExterior, &QButtonGroup::idClicked, this, handler(RadioGroupInteriorExterior));
@@ -728,12 +707,11 @@ void TfrmInvoicePainterStandard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!bShownOnce) {
         bShownOnce = true;
-        FormShow();
+        fRunCommand([this] { FormShow(); });
     }
 }
 
 void TfrmInvoicePainterStandard::FormShow() {
-    bBusy = false;
     PageControlInvoice->setCurrentIndex(0);
     // Not offered in this edition.
     grpAreaWorkOn->button(4)->setVisible(false);
@@ -759,79 +737,73 @@ void TfrmInvoicePainterStandard::pShowFormInformation() {
         else
             taxOptions[n - 1]->setEnabled(false);
     }
-    setHint(actClose, QStringLiteral("Close"));
-    setHint(actSave, QStringLiteral("Save Changes to Invoice"));
-    setHint(actPrint, QStringLiteral("Print Invoice"));
-    setHint(actPrintPreview, QStringLiteral("Print Preview Invoice"));
-    setHint(actDelete, QStringLiteral("Delete invoice"));
-    setHint(actPDF, QStringLiteral("Save Invoice as a PDF"));
-    setHint(actHelp, QStringLiteral("Open Help"));
-    setHint(actAddCustomer, QStringLiteral("Add a Customer"));
-    setHint(btnAddCustomer, QStringLiteral("Add a Customer"));
-    setHint(actAddPriceItem, QStringLiteral("Add a Price Item"));
-    setHint(cmbInvoiceType, QStringLiteral("Select Invoice Type"));
-    setHint(dateTimePickerInvoice, QStringLiteral("Select a date to use"));
-    setHint(cmbPaymentTerms, QStringLiteral("Select a Payment Term"));
-    setHint(txtcustTaxExemptNumber, QStringLiteral("Enter Customer Tax Exemption Number"));
-    setHint(txtCustPO, QStringLiteral("Enter a PO number for this Customer"));
-    setHint(actTaxExempt, QStringLiteral("Check if customer is Tax Exempt"));
-    setHint(ckbxTaxExempt, QStringLiteral("Check if customer is Tax Exempt"));
+    pSetHint(actClose, QStringLiteral("Close"));
+    pSetHint(actSave, QStringLiteral("Save Changes to Invoice"));
+    pSetHint(actPrint, QStringLiteral("Print Invoice"));
+    pSetHint(actPrintPreview, QStringLiteral("Print Preview Invoice"));
+    pSetHint(actDelete, QStringLiteral("Delete invoice"));
+    pSetHint(actPDF, QStringLiteral("Save Invoice as a PDF"));
+    pSetHint(actHelp, QStringLiteral("Open Help"));
+    pSetHint(actAddCustomer, QStringLiteral("Add a Customer"));
+    pSetHint(btnAddCustomer, QStringLiteral("Add a Customer"));
+    pSetHint(actAddPriceItem, QStringLiteral("Add a Price Item"));
+    pSetHint(cmbInvoiceType, QStringLiteral("Select Invoice Type"));
+    pSetHint(dateTimePickerInvoice, QStringLiteral("Select a date to use"));
+    pSetHint(cmbPaymentTerms, QStringLiteral("Select a Payment Term"));
+    pSetHint(txtcustTaxExemptNumber, QStringLiteral("Enter Customer Tax Exemption Number"));
+    pSetHint(txtCustPO, QStringLiteral("Enter a PO number for this Customer"));
+    pSetHint(actTaxExempt, QStringLiteral("Check if customer is Tax Exempt"));
+    pSetHint(ckbxTaxExempt, QStringLiteral("Check if customer is Tax Exempt"));
     for (QAction* a : taxOptions)
-        setHint(a, QStringLiteral("Check to use this tax"));
+        pSetHint(a, QStringLiteral("Check to use this tax"));
     for (QCheckBox* box : {ckbxTaxOption1, ckbxTaxOption2, ckbxTaxOption3})
-        setHint(box, QStringLiteral("Check to use this tax"));
-    setHint(actAddSignatureLine, QStringLiteral("Add a signature line"));
-    setHint(actPrintContract, QStringLiteral("Print contract with the Invoice"));
-    setHint(actPrintWarranty, QStringLiteral("Print warranty with the Invoice"));
-    setHint(actAddInvoiceNotes, QStringLiteral("Add Invoice Notes - ( Printed on Invoice )"));
-    setHint(btnAddNotes, QStringLiteral("Add Invoice Notes - ( Printed on Invoice )"));
-    setHint(cmbFootNotes, QStringLiteral("Select a Foot Note"));
+        pSetHint(box, QStringLiteral("Check to use this tax"));
+    pSetHint(actAddSignatureLine, QStringLiteral("Add a signature line"));
+    pSetHint(actPrintContract, QStringLiteral("Print contract with the Invoice"));
+    pSetHint(actPrintWarranty, QStringLiteral("Print warranty with the Invoice"));
+    pSetHint(actAddInvoiceNotes, QStringLiteral("Add Invoice Notes - ( Printed on Invoice )"));
+    pSetHint(btnAddNotes, QStringLiteral("Add Invoice Notes - ( Printed on Invoice )"));
+    pSetHint(cmbFootNotes, QStringLiteral("Select a Foot Note"));
     const QString addHint =
         QStringLiteral("Add a new Work Sheet\r\n . . .  Add a new Work Sheet for each Area or Room");
-    setHint(actAddWorkSheet, addHint);
-    setHint(btnAddWorkSheet, addHint);
-    setHint(actRemoveWorkSheet, QStringLiteral("Remove current Work Sheet"));
-    setHint(btnRemoveWorkSheet, QStringLiteral("Remove current Work Sheet"));
-    setHint(actEditPrices, QStringLiteral("Edit Prices saved with this Invoice"));
-    setHint(txtAreaName, QStringLiteral("Enter a name for this Work Sheet - Bedroom, Hall, Office ..."));
-    setHint(RadioGroupInteriorExterior, QStringLiteral("This Work Sheet is Interior or Exterior work"));
-    setHint(RadioGroupAreaWorkOn, QStringLiteral("Select surface to be worked on"));
-    setHint(SpinEditNumOfPaintCoats, QStringLiteral("Number of Coats of Paint"));
-    setHint(SpinEditNumOfTrimCoats, QStringLiteral("Number of Trim Coats of Paint"));
-    setHint(SpinEditAreaLength, QStringLiteral("Length of This area"));
-    setHint(SpinEditAreaWidth, QStringLiteral("Width of This area"));
-    setHint(SpinEditAreaHeight, QStringLiteral("Height of This area"));
-    setHint(SpinEditAreaMultiplier, QStringLiteral("Number of times to use this Work Sheet"));
-    setHint(cmbxPrime, QStringLiteral("Select Prime information for this area"));
-    setHint(ckbxWash, QStringLiteral("Select to Wash this area"));
-    setHint(ckbxSand, QStringLiteral("Select to Sand this area"));
-    setHint(ckbxCaulk, QStringLiteral("Select to Caulk this area"));
-    setHint(ckbxMask, QStringLiteral("Select to Mask this area"));
-    setHint(SpinEditNumOfDoors, QStringLiteral("Select Number of Doors to paint for this Work Sheet"));
-    setHint(SpinEditNumOfDoorFrameTrim,
-            QStringLiteral("Select Number of door Frames or Trim to paint for this Work Sheet"));
-    setHint(SpinEditNumOfWindowFrameTrim,
-            QStringLiteral("Select Number of Window Frames or Trim to paint for this Work Sheet"));
-    setHint(SpinEditNumOfClosets, QStringLiteral("Select Number of Closets to paint for this Work Sheet"));
-    setHint(ckbxHangWallpaper, QStringLiteral("Select to Hang Wallpaper for this Work Sheet"));
-    setHint(ckbxRemoveWallpaper, QStringLiteral("Select to Remove Wallpaper for this Work Sheet"));
-    setHint(ckbxHangBoarder, QStringLiteral("Select to Hang Wallpaper Border for this Work Sheet"));
-    setHint(ckbxRemoveBoarder, QStringLiteral("Select to Remove Wallpaper Border for this Work Sheet"));
-    setHint(txtExtraChargesName, QStringLiteral("Enter a description for this Extra Charge"));
-    setHint(txtExtraChargesLabor, QStringLiteral("Enter a Labor Extra Charge"));
-    setHint(txtExtraChargesMaterial, QStringLiteral("Enter a Material Extra Charge"));
-    setHint(btnCompleteWorkSheet, QStringLiteral("Click to Complete this Work Sheet"));
-    setHint(lstvwWorkSheetName, QStringLiteral("Select a Work Sheet to edit"));
+    pSetHint(actAddWorkSheet, addHint);
+    pSetHint(btnAddWorkSheet, addHint);
+    pSetHint(actRemoveWorkSheet, QStringLiteral("Remove current Work Sheet"));
+    pSetHint(btnRemoveWorkSheet, QStringLiteral("Remove current Work Sheet"));
+    pSetHint(actEditPrices, QStringLiteral("Edit Prices saved with this Invoice"));
+    pSetHint(txtAreaName, QStringLiteral("Enter a name for this Work Sheet - Bedroom, Hall, Office ..."));
+    pSetHint(RadioGroupInteriorExterior, QStringLiteral("This Work Sheet is Interior or Exterior work"));
+    pSetHint(RadioGroupAreaWorkOn, QStringLiteral("Select surface to be worked on"));
+    pSetHint(SpinEditNumOfPaintCoats, QStringLiteral("Number of Coats of Paint"));
+    pSetHint(SpinEditNumOfTrimCoats, QStringLiteral("Number of Trim Coats of Paint"));
+    pSetHint(SpinEditAreaLength, QStringLiteral("Length of This area"));
+    pSetHint(SpinEditAreaWidth, QStringLiteral("Width of This area"));
+    pSetHint(SpinEditAreaHeight, QStringLiteral("Height of This area"));
+    pSetHint(SpinEditAreaMultiplier, QStringLiteral("Number of times to use this Work Sheet"));
+    pSetHint(cmbxPrime, QStringLiteral("Select Prime information for this area"));
+    pSetHint(ckbxWash, QStringLiteral("Select to Wash this area"));
+    pSetHint(ckbxSand, QStringLiteral("Select to Sand this area"));
+    pSetHint(ckbxCaulk, QStringLiteral("Select to Caulk this area"));
+    pSetHint(ckbxMask, QStringLiteral("Select to Mask this area"));
+    pSetHint(SpinEditNumOfDoors, QStringLiteral("Select Number of Doors to paint for this Work Sheet"));
+    pSetHint(SpinEditNumOfDoorFrameTrim,
+             QStringLiteral("Select Number of door Frames or Trim to paint for this Work Sheet"));
+    pSetHint(SpinEditNumOfWindowFrameTrim,
+             QStringLiteral("Select Number of Window Frames or Trim to paint for this Work Sheet"));
+    pSetHint(SpinEditNumOfClosets, QStringLiteral("Select Number of Closets to paint for this Work Sheet"));
+    pSetHint(ckbxHangWallpaper, QStringLiteral("Select to Hang Wallpaper for this Work Sheet"));
+    pSetHint(ckbxRemoveWallpaper, QStringLiteral("Select to Remove Wallpaper for this Work Sheet"));
+    pSetHint(ckbxHangBoarder, QStringLiteral("Select to Hang Wallpaper Border for this Work Sheet"));
+    pSetHint(ckbxRemoveBoarder, QStringLiteral("Select to Remove Wallpaper Border for this Work Sheet"));
+    pSetHint(txtExtraChargesName, QStringLiteral("Enter a description for this Extra Charge"));
+    pSetHint(txtExtraChargesLabor, QStringLiteral("Enter a Labor Extra Charge"));
+    pSetHint(txtExtraChargesMaterial, QStringLiteral("Enter a Material Extra Charge"));
+    pSetHint(btnCompleteWorkSheet, QStringLiteral("Click to Complete this Work Sheet"));
+    pSetHint(lstvwWorkSheetName, QStringLiteral("Select a Work Sheet to edit"));
 }
 
 void TfrmInvoicePainterStandard::pLoadInvoiceData() {
-    const bool wasBusy = bBusy;
-    bBusy = true;
-    struct TRestore {
-        bool& flag;
-        bool value;
-        ~TRestore() { flag = value; }
-    } restore{bBusy, wasBusy};
+    TLoading busy(mBusy);
 
     cmbxPrime->clear();
     cmbxPrime->addItems(
@@ -924,13 +896,9 @@ void TfrmInvoicePainterStandard::pMark(QWidget* widget, const QString& text, boo
 }
 
 void TfrmInvoicePainterStandard::pChangeData() {
-    if (bBusy)
+    if (mBusy)
         return;
-    bBusy = true;
-    struct TClear {
-        bool& flag;
-        ~TClear() { flag = false; }
-    } clear{bBusy};
+    TLoading busy(mBusy);
 
     // 1. Header from the controls.
     gInvHeader.strInvName = cmbInvoiceType->currentText();
@@ -958,11 +926,11 @@ void TfrmInvoicePainterStandard::pChangeData() {
     // 3. Paid/deposit captions by kind.
     const QString kind = gInvHeader.strInvName;
     if (fSameKind(kind, kEstimate) || fSameKind(kind, kWorkOrder) || fSameKind(kind, kChangeOrder)) {
-        setHint(actPaidDeposit, QStringLiteral("Set a Deposit Amount"));
+        pSetHint(actPaidDeposit, QStringLiteral("Set a Deposit Amount"));
         actPaidDeposit->setText(QStringLiteral("Deposit Required"));
         lblPaidAndDeposit->setText(QStringLiteral("Deposit Required"));
     } else if (fSameKind(kind, kInvoice) || fSameKind(kind, kCredit) || fSameKind(kind, kPastDue)) {
-        setHint(actPaidDeposit, QStringLiteral("Enter an Amount Paid"));
+        pSetHint(actPaidDeposit, QStringLiteral("Enter an Amount Paid"));
         actPaidDeposit->setText(QStringLiteral("Amount Paid"));
         lblPaidAndDeposit->setText(QStringLiteral("Amount Paid"));
     }
@@ -1211,50 +1179,47 @@ void TfrmInvoicePainterStandard::pShowWorkSheetData() {
     }
 
     // Copy the sheet into the controls without writing it back.
-    bShowingSheet = true;
-    struct TDone {
-        bool& flag;
-        ~TDone() { flag = false; }
-    } done{bShowingSheet};
-    if (txtAreaName->text() != sheet.strWorkSheetName)
-        txtAreaName->setText(sheet.strWorkSheetName);
-    grpInteriorExterior->button(exterior ? 1 : 0)->setChecked(true);
-    if (QAbstractButton* b = grpAreaWorkOn->button(sheet.fInteger(wsAreaWorkOn)))
-        b->setChecked(true);
-    SpinEditNumOfPaintCoats->setValue(sheet.fInteger(wsPaintsCoats));
-    SpinEditNumOfTrimCoats->setValue(sheet.fInteger(wsTrimCoats));
-    SpinEditAreaLength->setValue(sheet.fInteger(wsAreaLength));
-    SpinEditAreaWidth->setValue(sheet.fInteger(wsAreaWidth));
-    SpinEditAreaHeight->setValue(sheet.fInteger(wsAreaHeight));
-    SpinEditAreaMultiplier->setValue(sheet.fInteger(wsAreaMultiplier));
-    cmbxPrime->setCurrentIndex(qBound(0, sheet.fInteger(wsPrime), 2));
-    const std::pair<QCheckBox*, int> flags[] = {
-        {ckbxWash, wsWash},
-        {ckbxSand, wsSand},
-        {ckbxCaulk, wsCaulk},
-        {ckbxMask, wsMask},
-        {ckbxHangWallpaper, wsHngWallpaper},
-        {ckbxRemoveWallpaper, wsRmvWallpaper},
-        {ckbxHangBoarder, wsHngBoarder},
-        {ckbxRemoveBoarder, wsRmvBorder},
-    };
-    for (const auto& [box, position] : flags)
-        box->setChecked(sheet.fFlag(position));
-    SpinEditNumOfDoors->setValue(sheet.fInteger(wsNumOfDoors));
-    SpinEditNumOfDoorFrameTrim->setValue(sheet.fInteger(wsNumOfDoorFrmTrm));
-    SpinEditNumOfWindowFrameTrim->setValue(sheet.fInteger(wsNumOfWindowFrmTrm));
-    SpinEditNumOfClosets->setValue(sheet.fInteger(wsNumOfClosets));
-    const std::pair<QLineEdit*, int> texts[] = {
-        {txtExtraChargesName, wsExtraChargesName},
-        {txtExtraChargesLabor, wsExtraChargesLabor},
-        {txtExtraChargesMaterial, wsExtraChargesMaterial},
-    };
-    for (const auto& [edit, position] : texts)
-        if (edit->text() != sheet[position])
-            edit->setText(sheet[position]);
-    if (txtAreaNotes->toPlainText() != sheet[wsAraNotes])
-        txtAreaNotes->setPlainText(sheet[wsAraNotes]);
-    bShowingSheet = false;
+    {
+        TLoading showing(mShowingSheet);
+        if (txtAreaName->text() != sheet.strWorkSheetName)
+            txtAreaName->setText(sheet.strWorkSheetName);
+        grpInteriorExterior->button(exterior ? 1 : 0)->setChecked(true);
+        if (QAbstractButton* b = grpAreaWorkOn->button(sheet.fInteger(wsAreaWorkOn)))
+            b->setChecked(true);
+        SpinEditNumOfPaintCoats->setValue(sheet.fInteger(wsPaintsCoats));
+        SpinEditNumOfTrimCoats->setValue(sheet.fInteger(wsTrimCoats));
+        SpinEditAreaLength->setValue(sheet.fInteger(wsAreaLength));
+        SpinEditAreaWidth->setValue(sheet.fInteger(wsAreaWidth));
+        SpinEditAreaHeight->setValue(sheet.fInteger(wsAreaHeight));
+        SpinEditAreaMultiplier->setValue(sheet.fInteger(wsAreaMultiplier));
+        cmbxPrime->setCurrentIndex(qBound(0, sheet.fInteger(wsPrime), 2));
+        const std::pair<QCheckBox*, int> flags[] = {
+            {ckbxWash, wsWash},
+            {ckbxSand, wsSand},
+            {ckbxCaulk, wsCaulk},
+            {ckbxMask, wsMask},
+            {ckbxHangWallpaper, wsHngWallpaper},
+            {ckbxRemoveWallpaper, wsRmvWallpaper},
+            {ckbxHangBoarder, wsHngBoarder},
+            {ckbxRemoveBoarder, wsRmvBorder},
+        };
+        for (const auto& [box, position] : flags)
+            box->setChecked(sheet.fFlag(position));
+        SpinEditNumOfDoors->setValue(sheet.fInteger(wsNumOfDoors));
+        SpinEditNumOfDoorFrameTrim->setValue(sheet.fInteger(wsNumOfDoorFrmTrm));
+        SpinEditNumOfWindowFrameTrim->setValue(sheet.fInteger(wsNumOfWindowFrmTrm));
+        SpinEditNumOfClosets->setValue(sheet.fInteger(wsNumOfClosets));
+        const std::pair<QLineEdit*, int> texts[] = {
+            {txtExtraChargesName, wsExtraChargesName},
+            {txtExtraChargesLabor, wsExtraChargesLabor},
+            {txtExtraChargesMaterial, wsExtraChargesMaterial},
+        };
+        for (const auto& [edit, position] : texts)
+            if (edit->text() != sheet[position])
+                edit->setText(sheet[position]);
+        if (txtAreaNotes->toPlainText() != sheet[wsAraNotes])
+            txtAreaNotes->setPlainText(sheet[wsAraNotes]);
+    }
 
     pChangeData();
     pWorkSheetNameList();
@@ -1273,23 +1238,25 @@ void TfrmInvoicePainterStandard::pEnableWorkSheet(bool enable) {
     PageControlWorkSheet->setCurrentIndex(0);
     if (enable)
         return;
-    bShowingSheet = true;
-    txtAreaName->clear();
-    grpInteriorExterior->button(0)->setChecked(true);
-    grpAreaWorkOn->button(0)->setChecked(true);
-    for (QSpinBox* spin : {SpinEditAreaLength, SpinEditAreaWidth, SpinEditAreaHeight, SpinEditNumOfPaintCoats,
-                           SpinEditNumOfTrimCoats, SpinEditNumOfDoors, SpinEditNumOfDoorFrameTrim,
-                           SpinEditNumOfWindowFrameTrim, SpinEditNumOfClosets})
-        spin->setValue(0);
-    SpinEditAreaMultiplier->setValue(1);
-    cmbxPrime->setCurrentIndex(0);
-    for (QCheckBox* box : {ckbxWash, ckbxSand, ckbxCaulk, ckbxMask, ckbxHangWallpaper, ckbxRemoveWallpaper,
-                           ckbxHangBoarder, ckbxRemoveBoarder})
-        box->setChecked(false);
-    for (QLineEdit* edit : {txtExtraChargesName, txtExtraChargesLabor, txtExtraChargesMaterial})
-        edit->clear();
-    txtAreaNotes->clear();
-    bShowingSheet = false;
+    {
+        TLoading showing(mShowingSheet);
+        txtAreaName->clear();
+        grpInteriorExterior->button(0)->setChecked(true);
+        grpAreaWorkOn->button(0)->setChecked(true);
+        for (QSpinBox* spin :
+             {SpinEditAreaLength, SpinEditAreaWidth, SpinEditAreaHeight, SpinEditNumOfPaintCoats,
+              SpinEditNumOfTrimCoats, SpinEditNumOfDoors, SpinEditNumOfDoorFrameTrim,
+              SpinEditNumOfWindowFrameTrim, SpinEditNumOfClosets})
+            spin->setValue(0);
+        SpinEditAreaMultiplier->setValue(1);
+        cmbxPrime->setCurrentIndex(0);
+        for (QCheckBox* box : {ckbxWash, ckbxSand, ckbxCaulk, ckbxMask, ckbxHangWallpaper,
+                               ckbxRemoveWallpaper, ckbxHangBoarder, ckbxRemoveBoarder})
+            box->setChecked(false);
+        for (QLineEdit* edit : {txtExtraChargesName, txtExtraChargesLabor, txtExtraChargesMaterial})
+            edit->clear();
+        txtAreaNotes->clear();
+    }
     txtAreaSQFTTotal->setText(QStringLiteral("0"));
     txtAreaTotal->setText(Curr(0));
     lblAreaSQFTTotal->setText(QStringLiteral("Work Sheet SQFT Total"));
@@ -1378,14 +1345,12 @@ void TfrmInvoicePainterStandard::pDelete() {
 }
 
 void TfrmInvoicePainterStandard::pAddCustomer() {
-    bBusy = true;
-    struct TClear {
-        bool& flag;
-        ~TClear() { flag = false; }
-    } clear{bBusy};
-    pShowCustomer();
-    pLoadCustomerInformation();
-    bBusy = false;
+    {
+        // The chooser writes into the document; the controls follow without a totals pass each.
+        TLoading busy(mBusy);
+        pShowCustomer();
+        pLoadCustomerInformation();
+    }
     if (gChangesMade)
         pChangeData();
 }
@@ -1431,9 +1396,9 @@ bool TfrmInvoicePainterStandard::FormCloseQuery() {
 
 void TfrmInvoicePainterStandard::closeEvent(QCloseEvent* event) {
     // Stays open unless the questions let it close; a save that fails on the way keeps it open too.
-    event->ignore();
-    if (FormCloseQuery())
-        event->accept();
+    bool mayClose = false;
+    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
+    event->setAccepted(mayClose);
 }
 
 void TfrmInvoicePainterStandard::pSetSaveEnabled(bool enabled) {
@@ -1443,13 +1408,8 @@ void TfrmInvoicePainterStandard::pSetSaveEnabled(bool enabled) {
 
 void TfrmInvoicePainterStandard::reject() {
     // Escape goes through the same questions as Close.
-    if (FormCloseQuery())
+    bool mayClose = false;
+    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
+    if (mayClose)
         QDialog::reject();
-}
-
-bool TfrmInvoicePainterStandard::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == txtExtraChargesLabor || watched == txtExtraChargesMaterial) &&
-        fAllowNumDecimalOnly(watched, event))
-        return true;
-    return QDialog::eventFilter(watched, event);
 }

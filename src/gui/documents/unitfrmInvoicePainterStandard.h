@@ -34,7 +34,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pBuildToolBar();
@@ -174,14 +173,14 @@ private:
     QLineEdit* txtInvoiceTotal;
     QLabel* lblRequiredDataLine;
 
-    bool bBusy = false;
+    int mBusy = 0; // a totals pass or a load is running: change events are not the user's
     bool bSaveEnabled = false;
     bool bTaxRatesUpdated = false;
     bool bWorkSheetComplete = false;
     bool bAreaWorkNeeded = false;
     bool bDimensionsNeeded = false;
     int iWorkSheetIndex = 0;
-    bool bShowingSheet = false; // controls are being filled from the sheet
+    int mShowingSheet = 0; // controls are being filled from the sheet
     bool bDeleted = false;
     bool bShownOnce = false;
 };

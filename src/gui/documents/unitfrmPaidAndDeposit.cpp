@@ -1,39 +1,23 @@
 #include "unitfrmPaidAndDeposit.h"
 
+#include "unitCommandGuard.h"
 #include "unitCompanyData.h"
-#include "unitDataModImages.h"
+#include "unitDecimalInput.h"
 #include "unitErrors.h"
 #include "unitInvoice.h"
 #include "unitRecords.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-bool fAllowNumDecimalOnly(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    if (!edit || text.isEmpty() || key->key() == Qt::Key_Backspace || !text.at(0).isPrint())
-        return false; // navigation and editing keys pass
-    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
-        return false;
-    const QString separator = QLocale().decimalPoint();
-    if (text == separator && !edit->text().contains(separator))
-        return false;
-    return true; // every other key is dropped
-}
 
 namespace {
 bool fIsPaymentKind(const QString& kind) {
@@ -53,11 +37,9 @@ TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : QDialog(parent) {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBarPaidAndDeposit"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tlbtnOK = toolBar->addAction(TdatamodImages::icon(QStringLiteral("save")), QStringLiteral("OK"));
-    tlbtnOK->setObjectName(QStringLiteral("tlbtnOK"));
-    tlbtnCancel =
-        toolBar->addAction(TdatamodImages::icon(QStringLiteral("cancel")), QStringLiteral("Cancel"));
-    tlbtnCancel->setObjectName(QStringLiteral("tlbtnCancel"));
+    tlbtnOK = fMakeAction(this, "tlbtnOK", QStringLiteral("OK"), QStringLiteral("save"));
+    tlbtnCancel = fMakeAction(this, "tlbtnCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"));
+    toolBar->addActions({tlbtnOK, tlbtnCancel});
 
     auto readOnlyBox = [this](const char* name, bool yellow) {
         auto* box = new QLineEdit(this);
@@ -72,26 +54,16 @@ TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : QDialog(parent) {
     };
     txtRecDepositAmount = readOnlyBox("txtRecDepositAmount", false);
     txtInvTotal = readOnlyBox("txtInvTotal", true);
-    txtPaidAndDeposit = new QLineEdit(this);
-    txtPaidAndDeposit->setObjectName(QStringLiteral("txtPaidAndDeposit"));
-    txtPaidAndDeposit->setMaxLength(9);
+    txtPaidAndDeposit = fMakeLineEdit(this, "txtPaidAndDeposit", 9);
     txtPaidAndDeposit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    txtPaidAndDeposit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*(%1[0-9]*)?$").arg(separator)), txtPaidAndDeposit));
-    txtPaidAndDeposit->installEventFilter(this);
+    TDecimalInput::pAttach(txtPaidAndDeposit);
     ckbxPaidInFull = new QCheckBox(QStringLiteral("Paid In Full"), this);
     ckbxPaidInFull->setObjectName(QStringLiteral("ckbxPaidInFull"));
 
-    lblRecDepositAmount = new QLabel(QStringLiteral("Recommended deposit amount"), this);
-    lblRecDepositAmount->setObjectName(QStringLiteral("lblRecDepositAmount"));
-    lblRecDepositAmount->setBuddy(txtRecDepositAmount);
-    lblPaidAndDeposit = new QLabel(QStringLiteral("Amount"), this);
-    lblPaidAndDeposit->setObjectName(QStringLiteral("lblPaidAndDeposit"));
-    lblPaidAndDeposit->setBuddy(txtPaidAndDeposit);
-    lblInvTotal = new QLabel(QStringLiteral("Total"), this);
-    lblInvTotal->setObjectName(QStringLiteral("lblInvTotal"));
-    lblInvTotal->setBuddy(txtInvTotal);
+    lblRecDepositAmount =
+        fBuddyLabel(QStringLiteral("Recommended deposit amount"), txtRecDepositAmount, "lblRecDepositAmount");
+    lblPaidAndDeposit = fBuddyLabel(QStringLiteral("Amount"), txtPaidAndDeposit, "lblPaidAndDeposit");
+    lblInvTotal = fBuddyLabel(QStringLiteral("Total"), txtInvTotal, "lblInvTotal");
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(14, 10, 14, 10);
@@ -111,8 +83,8 @@ TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : QDialog(parent) {
 
     connect(txtPaidAndDeposit, &QLineEdit::textChanged, this, [this] { txtPaidAndDepositChange(); });
     connect(ckbxPaidInFull, &QCheckBox::clicked, this, [this] { ckbxPaidInFullClick(); });
-    connect(tlbtnOK, &QAction::triggered, this, [this] { tlbtnOKClick(); });
-    connect(tlbtnCancel, &QAction::triggered, this, [this] { tlbtnCancelClick(); });
+    connect(tlbtnOK, &QAction::triggered, this, fCommand([this] { tlbtnOKClick(); }));
+    connect(tlbtnCancel, &QAction::triggered, this, fCommand([this] { tlbtnCancelClick(); }));
 }
 
 void TfrmPaidAndDeposit::showEvent(QShowEvent* event) {
@@ -124,22 +96,22 @@ void TfrmPaidAndDeposit::showEvent(QShowEvent* event) {
 void TfrmPaidAndDeposit::pShowFormInformation() {
     const QString kind = gInvHeader.strInvName;
     if (fIsDepositKind(kind)) {
-        txtPaidAndDeposit->setToolTip(QStringLiteral("Enter Deposit Amount required"));
+        pSetHint(txtPaidAndDeposit, QStringLiteral("Enter Deposit Amount required"));
         lblPaidAndDeposit->setText(QStringLiteral("Deposit Amount required"));
         setWindowTitle(QStringLiteral("Deposit Amount"));
     } else if (fIsPaymentKind(kind)) {
-        txtPaidAndDeposit->setToolTip(QStringLiteral("Enter Amount Paid"));
+        pSetHint(txtPaidAndDeposit, QStringLiteral("Enter Amount Paid"));
         lblPaidAndDeposit->setText(QStringLiteral("Amount Paid"));
         setWindowTitle(QStringLiteral("Amount Paid"));
     } else {
         setWindowTitle(QString());
     }
-    tlbtnOK->setToolTip(QStringLiteral("Accept Changes"));
-    tlbtnCancel->setToolTip(QStringLiteral("Cancel Changes"));
-    txtInvTotal->setToolTip(kind + QStringLiteral(" Total"));
+    pSetHint(tlbtnOK, QStringLiteral("Accept Changes"));
+    pSetHint(tlbtnCancel, QStringLiteral("Cancel Changes"));
+    pSetHint(txtInvTotal, kind + QStringLiteral(" Total"));
     lblInvTotal->setText(kind + QStringLiteral(" Total"));
-    ckbxPaidInFull->setToolTip(QStringLiteral("Check for Paid in Full"));
-    txtRecDepositAmount->setToolTip(kind + QStringLiteral(" Recommended deposit amount"));
+    pSetHint(ckbxPaidInFull, QStringLiteral("Check for Paid in Full"));
+    pSetHint(txtRecDepositAmount, kind + QStringLiteral(" Recommended deposit amount"));
     lblRecDepositAmount->setText(QStringLiteral("Recommended deposit amount"));
 }
 
@@ -191,10 +163,4 @@ void TfrmPaidAndDeposit::tlbtnOKClick() {
 
 void TfrmPaidAndDeposit::tlbtnCancelClick() {
     reject();
-}
-
-bool TfrmPaidAndDeposit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtPaidAndDeposit && fAllowNumDecimalOnly(watched, event))
-        return true;
-    return QDialog::eventFilter(watched, event);
 }

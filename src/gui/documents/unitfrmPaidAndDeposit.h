@@ -16,7 +16,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pShowFormInformation();
@@ -36,6 +35,3 @@ private:
     QLabel* lblInvTotal;
     QLineEdit* txtInvTotal;
 };
-
-// Key filter of the amount fields: digits, backspace and one decimal separator of the locale.
-bool fAllowNumDecimalOnly(QObject* edit, QEvent* event);

@@ -2,7 +2,10 @@
 
 #include "unitApis.h"
 #include "unitAppInfo.h"
-#include "unitDataModImages.h"
+#include "unitCommandGuard.h"
+#include "unitDecimalInput.h"
+#include "unitListEditController.h"
+#include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
 #include "unitPriceData.h"
 #include "unitRecords.h"
@@ -10,14 +13,13 @@
 #include "unitShowfrmSaving.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -47,31 +49,19 @@ constexpr int kDescriptionLimit = 45;
 constexpr int kPriceLimit = 10;
 
 const QString kSaveQuestion = QStringLiteral("Save changes to this Price Item?");
-
-// Whether a key press is a typed character that the key filter judges. Keys that move the focus,
-// close the window or only read the text (copy, select all) are left to their usual work, as is
-// Delete, which the desktop does not report as a character either.
-bool isTypedCharacter(const QKeyEvent* key) {
-    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return !key->text().isEmpty();
-    }
-}
 } // namespace
 
 TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmPricePainter"));
     pCreateToolBar();
     pCreateListAndEditArea();
+    mController = new TListEditController({this, actSave, actCancel, lstPrice, kSaveQuestion,
+                                           [this] { return fSavePriceItem(); },
+                                           [this] {
+                                               pClearEditArea();
+                                               lstPrice->setFocus();
+                                           },
+                                           [this](QTreeWidgetItem* item) { lstPriceClick(item); }});
 
     // The report prints the rows of the list as shown.
     mPrintList = std::make_unique<TPrintListLink>(wkPriceSheet, [this] {
@@ -89,54 +79,29 @@ TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
 
 TfrmPricePainter::~TfrmPricePainter() = default;
 
-QAction* TfrmPricePainter::makeAction(const char* name, const QString& caption, const QString& icon,
-                                      const QString& hint) {
-    auto* action = new QAction(TdatamodImages::icon(icon), caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
-    return action;
-}
-
 void TfrmPricePainter::pCreateToolBar() {
-    actClose =
-        makeAction("actClose", QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close"));
-    actSave = makeAction("actSave", QStringLiteral("Save"), QStringLiteral("save"),
-                         QStringLiteral("Save current Price Item to your list"));
-    actCancel = makeAction("actCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"),
-                           QStringLiteral("Cancel Edit of this price Item"));
+    actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
+                           QStringLiteral("Close"));
+    actSave = fMakeAction(this, "actSave", QStringLiteral("Save"), QStringLiteral("save"),
+                          QStringLiteral("Save current Price Item to your list"), QKeySequence::Save);
+    actCancel = fMakeAction(this, "actCancel", QStringLiteral("Cancel"), QStringLiteral("cancel"),
+                            QStringLiteral("Cancel Edit of this price Item"));
     actPrintPreview =
-        makeAction("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
-                   QStringLiteral("Print Preview current Price list"));
-    actPrint = makeAction("actPrint", QStringLiteral("Print"), QStringLiteral("print"),
-                          QStringLiteral("Print current Price list"));
-    actHelp = makeAction("actHelp", QStringLiteral("Help"), QStringLiteral("help"), QString());
-    actSave->setShortcut(QKeySequence::Save);
-    actPrint->setShortcut(QKeySequence::Print);
-    actHelp->setShortcut(QKeySequence::HelpContents);
+        fMakeAction(this, "actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
+                    QStringLiteral("Print Preview current Price list"));
+    actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
+                           QStringLiteral("Print current Price list"), QKeySequence::Print);
+    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"), QString(),
+                          QKeySequence::HelpContents);
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
-    connect(actSave, &QAction::triggered, this, [this] { fSavePriceItem(); });
-    connect(actCancel, &QAction::triggered, this, &TfrmPricePainter::actCancelExecute);
-    connect(actPrintPreview, &QAction::triggered, this, [this] { pPrintPriceList(true); });
-    connect(actPrint, &QAction::triggered, this, [this] { pPrintPriceList(false); });
-    connect(actHelp, &QAction::triggered, this, [] { pOpenHelpFile(); });
+    connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintPriceList(true); }));
+    connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintPriceList(false); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
 
-    ToolBarfrmPricePainter = new QToolBar(this);
-    ToolBarfrmPricePainter->setObjectName(QStringLiteral("ToolBarfrmPricePainter"));
-    ToolBarfrmPricePainter->setIconSize(QSize(32, 32));
-    ToolBarfrmPricePainter->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBarfrmPricePainter->addAction(actClose);
-    ToolBarfrmPricePainter->addSeparator();
-    ToolBarfrmPricePainter->addActions({actSave, actCancel});
-    ToolBarfrmPricePainter->addSeparator();
-    ToolBarfrmPricePainter->addActions({actPrintPreview, actPrint});
-    ToolBarfrmPricePainter->addSeparator();
-    ToolBarfrmPricePainter->addAction(actHelp);
-    for (QAction* action : ToolBarfrmPricePainter->actions())
-        if (QWidget* button = ToolBarfrmPricePainter->widgetForAction(action);
-            button && !action->isSeparator())
-            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+    ToolBarfrmPricePainter =
+        fMakeToolBar(this, "ToolBarfrmPricePainter",
+                     {{actClose}, {actSave, actCancel}, {actPrintPreview, actPrint}, {actHelp}});
 }
 
 void TfrmPricePainter::pCreateListAndEditArea() {
@@ -163,25 +128,17 @@ void TfrmPricePainter::pCreateListAndEditArea() {
     }
     lstPrice->headerItem()->setTextAlignment(pcLaborPrice, Qt::AlignRight | Qt::AlignVCenter);
     lstPrice->headerItem()->setTextAlignment(pcMaterialPrice, Qt::AlignRight | Qt::AlignVCenter);
-    lstPrice->installEventFilter(this);
-    connect(lstPrice, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { lstPriceClick(item); });
 
     gbxEditArea = new QGroupBox(this);
     gbxEditArea->setObjectName(QStringLiteral("gbxEditArea"));
-    txtPriceItmDiscription = new QLineEdit(gbxEditArea);
-    txtPriceItmDiscription->setObjectName(QStringLiteral("txtPriceItmDiscription"));
+    txtPriceItmDiscription = fMakeLineEdit(gbxEditArea, "txtPriceItmDiscription", kDescriptionLimit);
     txtPriceItmDiscription->setReadOnly(true);
-    txtPriceItmDiscription->setMaxLength(kDescriptionLimit);
     txtPriceItmDiscription->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-    txtLaborPrice = new QLineEdit(gbxEditArea);
-    txtLaborPrice->setObjectName(QStringLiteral("txtLaborPrice"));
-    txtMatPrice = new QLineEdit(gbxEditArea);
-    txtMatPrice->setObjectName(QStringLiteral("txtMatPrice"));
+    txtLaborPrice = fMakeLineEdit(gbxEditArea, "txtLaborPrice", kPriceLimit);
+    txtMatPrice = fMakeLineEdit(gbxEditArea, "txtMatPrice", kPriceLimit);
     for (QLineEdit* price : {txtLaborPrice, txtMatPrice}) {
-        price->setMaxLength(kPriceLimit);
         price->setAlignment(Qt::AlignRight);
-        price->installEventFilter(this);
+        TDecimalInput::pAttach(price);
     }
     for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice})
         connect(field, &QLineEdit::textChanged, this, &TfrmPricePainter::pEnableSaveButton);
@@ -189,11 +146,8 @@ void TfrmPricePainter::pCreateListAndEditArea() {
     lblPriceItmID->setObjectName(QStringLiteral("lblPriceItmID"));
     lblPriceItmID->setVisible(false);
 
-    auto label = [this](const char* name, const QString& caption, QLineEdit* buddy) {
-        auto* l = new QLabel(caption, gbxEditArea);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+    auto label = [](const char* name, const QString& caption, QLineEdit* buddy) {
+        return fBuddyLabel(caption, buddy, name);
     };
     // Prices hold ten characters; their fields need not be wider than that.
     const int priceWidth = txtLaborPrice->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 24;
@@ -245,49 +199,11 @@ void TfrmPricePainter::pShowFormInformation() {
 }
 
 void TfrmPricePainter::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (actSave->isEnabled()) {
-        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
-        if (answer == QMessageBox::Yes) {
-            if (!fSavePriceItem())
-                return;
-        } else if (answer != QMessageBox::No) {
-            return;
-        }
-    }
-    event->accept();
+    mController->pCloseEvent(event);
 }
 
 void TfrmPricePainter::reject() {
     close();
-}
-
-bool TfrmPricePainter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtLaborPrice || watched == txtMatPrice) {
-        const auto* field = static_cast<QLineEdit*>(watched);
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (isTypedCharacter(key) && AllowNumDecimalOnly(field->text(), key->text()))
-                return true;
-        } else if (event->type() == QEvent::InputMethod) {
-            // Text composed by an input method passes the same filter, character by character.
-            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
-            QString text = field->text();
-            for (const QChar c : commit) {
-                if (AllowNumDecimalOnly(text, QString(c)))
-                    return true;
-                text += c;
-            }
-        }
-    } else if (watched == lstPrice && event->type() == QEvent::KeyPress) {
-        // Enter on a row does what a click does, so the list works from the keyboard too.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            lstPriceClick(lstPrice->currentItem());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,21 +281,9 @@ void TfrmPricePainter::pEnableSaveButton() {
     pShowToolBarButtons();
 }
 
-bool TfrmPricePainter::AllowNumDecimalOnly(const QString& fieldText, const QString& typed) const {
-    if (typed == QLatin1String("\b"))
-        return false;
-    if (typed.size() == 1 && typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9'))
-        return false;
-    // One decimal separator at most. The whole text counts, also a selection the key would replace.
-    const QString separator = QLocale().decimalPoint();
-    if (typed == separator)
-        return fieldText.contains(separator);
-    return true;
-}
-
 bool TfrmPricePainter::fSavePriceItem() {
-    // The key filter keeps typed prices numeric, but a pasted or dropped text passes it; such a
-    // price is refused here, before anything is written.
+    // The one filter keeps typed and pasted prices numeric; a lone separator still gets through and
+    // is refused here, before anything is written.
     double prices[2] = {0.0, 0.0};
     const std::pair<QLineEdit*, const char*> fields[] = {{txtLaborPrice, "Labor Price"},
                                                          {txtMatPrice, "Material Price"}};
@@ -404,22 +308,7 @@ bool TfrmPricePainter::fSavePriceItem() {
         if (gDocumentEditorOpen)
             gChangesMade = true;
     }
-    pClearEditArea();
     return true;
-}
-
-void TfrmPricePainter::actCancelExecute() {
-    if (actSave->isEnabled()) {
-        const TMessageResult answer = fYesNoCancelMessage(kSaveQuestion);
-        if (answer == QMessageBox::Yes) {
-            if (!fSavePriceItem())
-                return;
-        } else if (answer != QMessageBox::No) {
-            return;
-        }
-    }
-    pClearEditArea();
-    lstPrice->setFocus();
 }
 
 void TfrmPricePainter::pPrintPriceList(bool preview) {

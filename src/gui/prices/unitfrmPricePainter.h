@@ -14,6 +14,7 @@ class QLineEdit;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TListEditController;
 class TPrintListLink;
 
 class TfrmPricePainter : public QDialog {
@@ -27,10 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape goes through the same question as closing.
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* makeAction(const char* name, const QString& caption, const QString& icon, const QString& hint);
     void pCreateToolBar();
     void pCreateListAndEditArea();
 
@@ -40,13 +39,9 @@ private:
     void pEnableSaveButton();
     void pShowToolBarButtons();
     void pEnablePrintButton();
-    // The key filter of both price fields: true when the character typed into a field holding
-    // fieldText is to be discarded.
-    bool AllowNumDecimalOnly(const QString& fieldText, const QString& typed) const;
     void lstPriceClick(QTreeWidgetItem* item);
     // Stores the item being edited; false (nothing stored) when a price field holds no number.
     bool fSavePriceItem();
-    void actCancelExecute();
     // The one place where the price list goes to the print data module.
     void pPrintPriceList(bool preview);
 
@@ -67,6 +62,7 @@ private:
 
     // Names lstPrice to the print data module while the window is open.
     std::unique_ptr<TPrintListLink> mPrintList;
+    TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
     bool mShown = false;
 };

@@ -1,5 +1,6 @@
 #include "unitfrmPrntPreview.h"
 
+#include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
@@ -8,6 +9,7 @@
 #include "unitReportRender.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -149,8 +151,9 @@ void TfrmPrntPreview::FormCreate() {
     ActionManagerFrmPrbtPreview = new QObject(this);
     ActionManagerFrmPrbtPreview->setObjectName(QStringLiteral("ActionManagerFrmPrbtPreview"));
     const auto makeAction = [this](const char* name, const QString& caption, const QIcon& icon) {
-        auto* action = new QAction(icon, caption, ActionManagerFrmPrbtPreview);
-        action->setObjectName(QLatin1String(name));
+        QAction* action = fMakeAction(this, name, caption);
+        action->setIcon(icon);
+        action->setParent(ActionManagerFrmPrbtPreview);
         addAction(action); // shortcuts work while the window has the focus
         return action;
     };
@@ -171,27 +174,18 @@ void TfrmPrntPreview::FormCreate() {
     actPreviousPage->setShortcut(QKeySequence(Qt::Key_PageUp));
     actNextPage->setShortcut(QKeySequence(Qt::Key_PageDown));
     connect(actClose, &QAction::triggered, this, &TfrmPrntPreview::actCloseExecute);
-    connect(actPrint, &QAction::triggered, this, &TfrmPrntPreview::actPrintExecute);
+    connect(actPrint, &QAction::triggered, this, fCommand([this] { actPrintExecute(); }));
     connect(actZoomIn, &QAction::triggered, this, &TfrmPrntPreview::actZoomInExecute);
     connect(actZoomOut, &QAction::triggered, this, &TfrmPrntPreview::actZoomOutExecute);
     connect(actPreviousPage, &QAction::triggered, this, &TfrmPrntPreview::pSelectAPageToView);
     connect(actNextPage, &QAction::triggered, this, &TfrmPrntPreview::pSelectAPageToView);
 
-    ToolBarPrintPreview = new QToolBar(this);
-    ToolBarPrintPreview->setObjectName(QStringLiteral("ToolBarPrintPreview"));
-    ToolBarPrintPreview->setIconSize(QSize(32, 32));
-    ToolBarPrintPreview->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBarPrintPreview->addAction(actClose);
-    ToolBarPrintPreview->addSeparator();
-    ToolBarPrintPreview->addAction(actPrint);
-    ToolBarPrintPreview->addSeparator();
-    ToolBarPrintPreview->addActions({actZoomIn, actZoomOut});
-    ToolBarPrintPreview->addSeparator();
-    ToolBarPrintPreview->addActions({actPreviousPage, actNextPage});
+    ToolBarPrintPreview =
+        fMakeToolBar(this, "ToolBarPrintPreview",
+                     {{actClose}, {actPrint}, {actZoomIn, actZoomOut}, {actPreviousPage, actNextPage}});
     for (QAction* action : ToolBarPrintPreview->actions())
         if (QWidget* button = ToolBarPrintPreview->widgetForAction(action);
             button && !action->isSeparator()) {
-            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
             // 75 wide at the least; wider where a caption needs it rather than cut short.
             button->setMinimumWidth(75);
             button->setFixedHeight(52);
@@ -239,10 +233,8 @@ void TfrmPrntPreview::pShowFormInformation() {
         {actPreviousPage, QStringLiteral("Preview Previous document")},
         {actNextPage, QStringLiteral("Preview Next document")},
     };
-    for (const auto& [action, hint] : hints) {
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-    }
+    for (const auto& [action, hint] : hints)
+        pSetHint(action, hint);
 }
 
 void TfrmPrntPreview::pSetMenuButtons() {

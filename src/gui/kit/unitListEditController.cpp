@@ -1,0 +1,77 @@
+#include "unitListEditController.h"
+
+#include "unitCommandGuard.h"
+#include "unitShowMessageBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+TListEditController::TListEditController(TrecListEditSetup setup)
+    : QObject(setup.window), mSetup(std::move(setup)) {
+    connect(mSetup.actSave, &QAction::triggered, this, fCommand([this] { fSave(); }));
+    connect(mSetup.actCancel, &QAction::triggered, this, fCommand([this] { pCancel(); }));
+    connect(mSetup.list, &QTreeWidget::itemClicked, this,
+            fCommand([this](QTreeWidgetItem* item) { mSetup.choose(item); }));
+    mSetup.list->installEventFilter(this);
+}
+
+bool TListEditController::fHasUnsavedChanges() const {
+    return mSetup.actSave->isEnabled();
+}
+
+bool TListEditController::fSave() {
+    if (!mSetup.save())
+        return false;
+    mSetup.showList();
+    return true;
+}
+
+void TListEditController::pCancel() {
+    if (fHasUnsavedChanges()) {
+        switch (fYesNoCancelMessage(mSetup.saveQuestion)) {
+        case QMessageBox::Yes:
+            fSave();
+            return;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    mSetup.showList();
+}
+
+bool TListEditController::fMayClose() {
+    if (!fHasUnsavedChanges())
+        return true;
+    switch (fYesNoCancelMessage(mSetup.saveQuestion)) {
+    case QMessageBox::Yes: {
+        // A save that fails keeps the window open with the record as typed.
+        bool saved = false;
+        fRunCommand([this, &saved] { saved = mSetup.save(); });
+        return saved;
+    }
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TListEditController::pCloseEvent(QCloseEvent* event) {
+    event->setAccepted(fMayClose());
+}
+
+bool TListEditController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mSetup.list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            fRunCommand([this] { mSetup.choose(mSetup.list->currentItem()); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

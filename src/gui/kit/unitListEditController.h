@@ -1,0 +1,51 @@
+#pragma once
+// The browse/edit modes of a list window (customers, price sheet, and the windows to come): a list to
+// pick a record from and an edit area for it. The window's Save action is its record of unsaved
+// changes. Save stores and returns to the list; Cancel and closing ask the window's question while
+// there are unsaved changes (Yes saves, No discards, Cancel keeps editing); Escape closes; Enter on a
+// row does what a click does.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+struct TrecListEditSetup {
+    QDialog* window = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actCancel = nullptr;
+    QTreeWidget* list = nullptr;
+    QString saveQuestion;                         // "Save changes to this customer?"
+    std::function<bool()> save;                   // stores the record; false keeps editing
+    std::function<void()> showList;               // back to browsing, the list read again
+    std::function<void(QTreeWidgetItem*)> choose; // a row clicked, or Enter on it
+};
+
+class TListEditController : public QObject {
+    Q_OBJECT
+public:
+    // Connects Save, Cancel and the list; the window forwards closeEvent and reject.
+    explicit TListEditController(TrecListEditSetup setup);
+
+    bool fHasUnsavedChanges() const;
+    // Save: stores the record and returns to the list; false when nothing was stored.
+    bool fSave();
+    // Cancel: the question when there are changes, then back to the list.
+    void pCancel();
+    // The window's close query: true when it may close (the question answered Yes with a successful
+    // save, or No), false to stay open.
+    bool fMayClose();
+    // For the window's closeEvent: accepts or ignores the event by fMayClose.
+    void pCloseEvent(QCloseEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TrecListEditSetup mSetup;
+};

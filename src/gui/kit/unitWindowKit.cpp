@@ -1,0 +1,69 @@
+#include "unitWindowKit.h"
+
+#include "unitDataModImages.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QWidget>
+
+void pSetHint(QAction* action, const QString& hint) {
+    action->setToolTip(hint.isEmpty() ? action->text() : hint);
+    action->setStatusTip(hint);
+}
+
+void pSetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+QAction* fMakeAction(QWidget* window, const char* name, const QString& caption, const QString& icon,
+                     const QString& hint, const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, window);
+    action->setObjectName(QLatin1String(name));
+    if (!icon.isEmpty())
+        action->setIcon(TdatamodImages::icon(icon));
+    pSetHint(action, hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void pNameToolButtons(QToolBar* toolBar) {
+    for (QAction* action : toolBar->actions()) {
+        if (action->isSeparator() || !action->objectName().startsWith(QLatin1String("act")))
+            continue;
+        if (QWidget* button = toolBar->widgetForAction(action))
+            button->setObjectName(QStringLiteral("tbtn") + action->objectName().mid(3));
+    }
+}
+
+QToolBar* fMakeToolBar(QWidget* window, const char* name, const QList<QList<QAction*>>& groups) {
+    auto* toolBar = new QToolBar(window);
+    toolBar->setObjectName(QLatin1String(name));
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            toolBar->addSeparator();
+        toolBar->addActions(groups.at(i));
+    }
+    pNameToolButtons(toolBar);
+    return toolBar;
+}
+
+QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name) {
+    auto* label = new QLabel(caption, buddy->parentWidget());
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setMaxLength(maxLength);
+    return field;
+}

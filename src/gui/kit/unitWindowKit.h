@@ -1,0 +1,35 @@
+#pragma once
+// The pieces every window is built from: actions with caption, hint, image and shortcut; tool bars
+// whose buttons are named after their actions; labels that are their fields' buddies.
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QWidget;
+
+// One rule for hints: the tooltip shows the hint (the caption when there is none), the status bar the
+// hint.
+void pSetHint(QAction* action, const QString& hint);
+void pSetHint(QWidget* widget, const QString& hint);
+
+// An action of the window, named for tests and screen readers. icon names an image of the image
+// module ("save"); empty for none.
+QAction* fMakeAction(QWidget* window, const char* name, const QString& caption, const QString& icon = {},
+                     const QString& hint = {}, const QKeySequence& shortcut = {});
+
+// A tool bar of large buttons with their captions under the images. Groups are separated; each
+// button is named "tbtn" + the action's name without "act" ("actSave" is shown by "tbtnSave").
+QToolBar* fMakeToolBar(QWidget* window, const char* name, const QList<QList<QAction*>>& groups);
+// The same naming for a tool bar built otherwise.
+void pNameToolButtons(QToolBar* toolBar);
+
+// A label that names its field for screen readers and takes the keyboard to it with its mnemonic.
+QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name = nullptr);
+
+// A one-line text field holding at most maxLength characters.
+QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength);
