@@ -135,7 +135,8 @@ private slots:
     void initTestCase() { mOutputs.install(); }
     void init() { mOutputs.reset(); }
     void cleanup() {
-        pSetEditionForTest(-1);
+        pCheckNoAnswersLeft();
+        pResetTestEdition();
         pSetSavingFormHandlers({}, {});
         gDocumentEditorOpen = false;
     }
@@ -769,11 +770,6 @@ void TestCustomerWindow::basicEditionDialog() {
     QCOMPARE(TTestDataFolder::dumpDatabase(), customersBefore); // the Basic dialog never stores a customer
 }
 
-int main(int argc, char* argv[]) {
-    TPainterApplication app(argc, argv);
-    pUseTestLocale();
-    TestCustomerWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAINTER_TEST_MAIN(TestCustomerWindow)
 
 #include "tst_customer_window.moc"

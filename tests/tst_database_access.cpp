@@ -84,7 +84,7 @@ void TestDatabaseAccess::editionNames() {
         QCOMPARE(fMakerProductTitle(), QStringLiteral("Quillmere ") + QLatin1String(title));
         QCOMPARE(fIsProEdition(), edition == 3);
     }
-    pSetEditionForTest(-1);
+    pResetTestEdition();
     QCOMPARE(fVersionMajor(), 7);
 }
 
@@ -274,5 +274,5 @@ void TestDatabaseAccess::transactionRollsBackUnlessCommitted() {
     QCOMPARE(ColumnText(q, 0), QStringLiteral("2"));
 }
 
-QTEST_GUILESS_MAIN(TestDatabaseAccess)
+PAINTER_CORE_TEST_MAIN(TestDatabaseAccess)
 #include "tst_database_access.moc"

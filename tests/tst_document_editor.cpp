@@ -159,8 +159,9 @@ private slots:
         pSetNowForTest(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
     }
     void cleanup() {
+        pCheckNoAnswersLeft();
         pSetNowForTest({});
-        pSetEditionForTest(-1);
+        pResetTestEdition();
     }
 
     void newDocumentOpensAsRequired();
@@ -336,6 +337,8 @@ void TestDocumentEditor::mainPathFromNewInvoiceToReopening() {
         QVERIFY(child<QCheckBox>(e, "ckbxWash")->isChecked());
         QVERIFY(!child<QAction>(e, "actSave")->isEnabled()); // nothing changed by looking
         press(e, "btnCompleteWorkSheet");
+        // Back on the first page the document counts as changed again, so closing asks.
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
     });
     QVERIFY(!gDocumentEditorOpen);
 }
@@ -358,8 +361,7 @@ void TestDocumentEditor::addNeedsACustomerAndRespectsTheLimit() {
         QCOMPARE(MessageBoxSeam::shown(),
                  QStringList{"Information: Maximum number of Work Sheets are in use"});
         QCOMPARE(lstvwInvoiceData.size(), 25);
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No); // the closing question
     });
     pShowDocumentEditor(true);
 }
@@ -411,8 +413,7 @@ void TestDocumentEditor::dimensionRules() {
             QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$104.70")); // 3 x (28.35 + 6.55)
             QVERIFY(child<QAction>(e, "actSave")->isEnabled());
         }
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No); // the closing question
     });
     pShowDocumentEditor(true);
 }
@@ -669,8 +670,7 @@ void TestDocumentEditor::loneDecimalSeparatorKeepsTheDocument() {
         QTest::keyClicks(labor, QStringLiteral("5"));
         QCOMPARE(text(e, "txtAreaTotal"), QStringLiteral("$0.50"));
         QCOMPARE(text(e, "txtInvoiceTotal"), QStringLiteral("$0.50"));
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No); // the closing question
     });
     pShowDocumentEditor(true);
 }
@@ -688,8 +688,7 @@ void TestDocumentEditor::keyFilterOfExtraCharges() {
         QTest::keyClicks(material, QStringLiteral("56789"));
         QCOMPARE(material->text().size(), 9);
         QCOMPARE(lstvwInvoiceData.at(0)[wsExtraChargesMaterial], material->text());
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        MessageBoxSeam::queueAnswer(QMessageBox::No); // the closing question
     });
     pShowDocumentEditor(true);
 }
@@ -850,11 +849,6 @@ void TestDocumentEditor::screenshots() {
     pShowDocumentEditor(true);
 }
 
-int main(int argc, char* argv[]) {
-    TPainterApplication app(argc, argv);
-    pUseTestLocale();
-    TestDocumentEditor test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAINTER_TEST_MAIN(TestDocumentEditor)
 
 #include "tst_document_editor.moc"

@@ -12,7 +12,7 @@ class TestDocumentsDescription : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup() { pSetEditionForTest(-1); }
+    void cleanup() { pResetTestEdition(); }
 
     void bedroomExample();
     void sheetLines_data();
@@ -146,5 +146,5 @@ void TestDocumentsDescription::basicEditionHasNoExtraCharges() {
     QCOMPARE(txtInvoiceData, (QStringList{"Room", "Interior, ", "Total : $10.00", "", ""}));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsDescription)
+PAINTER_CORE_TEST_MAIN(TestDocumentsDescription)
 #include "tst_documents_description.moc"

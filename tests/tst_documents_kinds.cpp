@@ -20,7 +20,7 @@ private slots:
 };
 
 void TestDocumentsKinds::cleanup() {
-    pSetEditionForTest(-1);
+    pResetTestEdition();
     pInitInvoiceTypes();
 }
 
@@ -184,5 +184,5 @@ void TestDocumentsKinds::numbering() {
     QCOMPARE(fGetInvoiceNumber(), 642);
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsKinds)
+PAINTER_CORE_TEST_MAIN(TestDocumentsKinds)
 #include "tst_documents_kinds.moc"

@@ -192,5 +192,5 @@ void TestDocumentsLedger::blankFormsPostNothing() {
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("0"));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsLedger)
+PAINTER_CORE_TEST_MAIN(TestDocumentsLedger)
 #include "tst_documents_ledger.moc"

@@ -204,5 +204,5 @@ void TestDocumentsPricing::completeness() {
              !areaWorkNeeded && missing.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsPricing)
+PAINTER_CORE_TEST_MAIN(TestDocumentsPricing)
 #include "tst_documents_pricing.moc"

@@ -422,5 +422,5 @@ void TestDocumentsStorage::paidInFullConversion() {
              QStringLiteral("2011-3:158.7/64.5"));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsStorage)
+PAINTER_CORE_TEST_MAIN(TestDocumentsStorage)
 #include "tst_documents_storage.moc"

@@ -202,5 +202,5 @@ void TestDocumentsTotals::failedPassChangesNothing() {
     QCOMPARE(gPrintData.strTotal, totalBefore);
 }
 
-QTEST_GUILESS_MAIN(TestDocumentsTotals)
+PAINTER_CORE_TEST_MAIN(TestDocumentsTotals)
 #include "tst_documents_totals.moc"

@@ -46,7 +46,7 @@ private slots:
     void initTestCase() { pUseTestLocale(); }
     void cleanup() {
         pSetNowForTest({});
-        pSetEditionForTest(-1);
+        pResetTestEdition();
         pSetCreateDatabaseHookForTest({});
     }
 
@@ -489,5 +489,5 @@ void TestFirstRun::preferencesMapByName() {
     QVERIFY_THROWS_EXCEPTION(EConvertError, pLoadAppPreferences());
 }
 
-QTEST_MAIN(TestFirstRun)
+PAINTER_TEST_MAIN(TestFirstRun)
 #include "tst_first_run.moc"

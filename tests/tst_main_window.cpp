@@ -59,7 +59,7 @@ private slots:
         MessageBoxSeam::clear();
     }
     void cleanup() {
-        pSetEditionForTest(-1);
+        pResetTestEdition();
         pSetNowForTest({});
         pSetSavingFormHandlers({}, {});
         pSetOpenUrlHandlerForTest({});
@@ -466,11 +466,6 @@ void TestMainWindow::programRefusesAForeignDatabaseFile() {
     QCOMPARE(before.readAll(), bytes);
 }
 
-int main(int argc, char* argv[]) {
-    TPainterApplication app(argc, argv);
-    pUseTestLocale();
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAINTER_TEST_MAIN(TestMainWindow)
 
 #include "tst_main_window.moc"

@@ -98,7 +98,8 @@ private slots:
     void initTestCase() { mOutputs.install(); }
     void init() { mOutputs.reset(); }
     void cleanup() {
-        pSetEditionForTest(-1);
+        pCheckNoAnswersLeft();
+        pResetTestEdition();
         pSetSavingFormHandlers({}, {});
         pUseTestLocale();
         gDocumentEditorOpen = false;
@@ -541,11 +542,6 @@ void TestPriceSheet::launchedFromMainWindowAndEditor() {
     QVERIFY(!gChangesMade);
 }
 
-int main(int argc, char* argv[]) {
-    TPainterApplication app(argc, argv);
-    pUseTestLocale();
-    TestPriceSheet test;
-    return QTest::qExec(&test, argc, argv);
-}
+PAINTER_TEST_MAIN(TestPriceSheet)
 
 #include "tst_price_sheet.moc"

@@ -54,7 +54,7 @@ private slots:
         gBlankInvoiceMode = false;
     }
     void cleanup() {
-        pSetEditionForTest(-1);
+        pResetTestEdition();
         gBlankInvoiceMode = false;
     }
 
@@ -422,5 +422,5 @@ void TestPrintDocument::changesOfOneRequestDoNotReachTheNext() {
     QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
 }
 
-QTEST_MAIN(TestPrintDocument)
+PAINTER_TEST_MAIN(TestPrintDocument)
 #include "tst_print_document.moc"

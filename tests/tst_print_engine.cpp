@@ -65,24 +65,21 @@ QList<TReportTemplate> smallProject() {
 }
 
 // A feed that records the order of the protocol's calls.
-struct TRecordingFeed {
+struct TRecordingFeed : TReportFeed {
     QStringList rows;
     QStringList calls;
-    TReportConnection connection;
-    TRecordingFeed() {
-        connection.OnOpen = [this] {
-            calls << QStringLiteral("open");
-            return int(rows.size());
-        };
-        connection.OnGetCols = [this] {
-            calls << QStringLiteral("cols");
-            return QList<TrecDataField>{{QStringLiteral("Amount"), TDataFieldType::Text, 10},
-                                        {QStringLiteral("Name"), TDataFieldType::Text, 40}};
-        };
-        connection.OnGetRow = [this](int row) {
-            calls << QStringLiteral("row %1").arg(row);
-            return QStringList{QString::number(row + 1) + QStringLiteral(".00"), rows.at(row)};
-        };
+    int fOpen() override {
+        calls << QStringLiteral("open");
+        return int(rows.size());
+    }
+    QList<TrecDataField> fColumns() override {
+        calls << QStringLiteral("cols");
+        return QList<TrecDataField>{{QStringLiteral("Amount"), TDataFieldType::Text, 10},
+                                    {QStringLiteral("Name"), TDataFieldType::Text, 40}};
+    }
+    QStringList fRow(int row) override {
+        calls << QStringLiteral("row %1").arg(row);
+        return QStringList{QString::number(row + 1) + QStringLiteral(".00"), rows.at(row)};
     }
 };
 
@@ -114,7 +111,7 @@ void TestPrintEngine::feedProtocolAndFieldsByName() {
     TRecordingFeed feed;
     feed.rows = {QStringLiteral("Ann"), QStringLiteral("Bob")};
     TReportProject project(&smallProject);
-    project.pSetDataView(QStringLiteral("View"), &feed.connection);
+    project.pSetDataView(QStringLiteral("View"), &feed);
     project.pSetParameter(QStringLiteral("Heading"), QStringLiteral("People"));
     TReportPages out;
     pExecuteReport(project, QStringLiteral("ReportRows"), out);
@@ -152,7 +149,7 @@ void TestPrintEngine::regionContinuesOnNewPages() {
     for (int i = 0; i < FETCH(int, rows); ++i)
         feed.rows << QStringLiteral("Row %1").arg(i + 1);
     TReportProject project(&smallProject);
-    project.pSetDataView(QStringLiteral("View"), &feed.connection);
+    project.pSetDataView(QStringLiteral("View"), &feed);
     project.pSetParameter(QStringLiteral("Heading"), QStringLiteral("People"));
     TReportPages out;
     pExecuteReport(project, QStringLiteral("ReportRows"), out);
@@ -181,7 +178,7 @@ void TestPrintEngine::severalReportsInOneOutput() {
     TRecordingFeed feed;
     feed.rows = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     TReportProject project(&smallProject);
-    project.pSetDataView(QStringLiteral("View"), &feed.connection);
+    project.pSetDataView(QStringLiteral("View"), &feed);
     project.pSetParameter(QStringLiteral("Body"), QStringLiteral("Short text"));
     TReportPages out;
     pExecuteReport(project, QStringLiteral("ReportRows"), out);
@@ -218,7 +215,7 @@ void TestPrintEngine::longFieldWrapsAndGrowsItsBand() {
         QStringLiteral("This name is far too long for the three inches that its field has on the row"),
         QStringLiteral("Short")};
     TReportProject project(&smallProject);
-    project.pSetDataView(QStringLiteral("View"), &feed.connection);
+    project.pSetDataView(QStringLiteral("View"), &feed);
     TReportPages out;
     pExecuteReport(project, QStringLiteral("ReportRows"), out);
     const auto names = out.pages.first().fFindAll(QStringLiteral("Name"));
@@ -240,7 +237,13 @@ void TestPrintEngine::projectCopiesAreDiscardedOnClose() {
     TReportItem& logo = project.item(QStringLiteral("rvBitmapLogo"));
     logo.rect.setHeight(0);
     logo.visible = false;
-    project.pAddLine(QStringLiteral("CustomerLine"), 0.5, 2.0, 3.0, Qt::gray);
+    // Items held while lines are added stay where they are: a request fills items and adds lines
+    // in any order.
+    const TReportItem* title = &project.item(QStringLiteral("rvtxtInvName"));
+    for (int i = 0; i < 100; ++i)
+        project.pAddLine(QStringLiteral("CustomerLine"), 0.5, 2.0 + i * 0.01, 3.0, Qt::gray);
+    QCOMPARE(&project.item(QStringLiteral("rvtxtInvName")), title);
+    QCOMPARE(&project.item(QStringLiteral("rvBitmapLogo")), &logo);
     project.pSetParameter(QStringLiteral("rvstrInvDate"), QStringLiteral("1/1/2024"));
     QVERIFY(project.selectedReport().fFindItem(QStringLiteral("CustomerLine")));
     project.pClose();
@@ -363,5 +366,5 @@ void TestPrintEngine::storedTemplates() {
         QVERIFY(report->parameters.contains(item->text));
 }
 
-QTEST_MAIN(TestPrintEngine)
+PAINTER_TEST_MAIN(TestPrintEngine)
 #include "tst_print_engine.moc"

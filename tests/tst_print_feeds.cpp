@@ -28,7 +28,7 @@ class TestPrintFeeds : public QObject {
 private slots:
     void init() { pUseTestLocale(); }
     void cleanup() {
-        pSetEditionForTest(-1);
+        pResetTestEdition();
         for (int kind = wkDocument; kind <= wkSavedDocuments; ++kind)
             pSetPrintListSource(kind, {});
     }
@@ -288,5 +288,5 @@ void TestPrintFeeds::listsPrintAsShown() {
         QVERIFY(primitive.text != QStringLiteral("202403"));
 }
 
-QTEST_MAIN(TestPrintFeeds)
+PAINTER_TEST_MAIN(TestPrintFeeds)
 #include "tst_print_feeds.moc"

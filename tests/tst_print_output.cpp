@@ -208,5 +208,5 @@ void TestPrintOutput::requestsThatCannotPrintSaySoAndLoseNothing() {
     QVERIFY(QFile::exists(printed));
 }
 
-QTEST_MAIN(TestPrintOutput)
+PAINTER_TEST_MAIN(TestPrintOutput)
 #include "tst_print_output.moc"

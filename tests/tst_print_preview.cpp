@@ -50,7 +50,10 @@ private slots:
         FileDialogSeam::clear();
         PrinterSeam::reset();
     }
-    void cleanup() { PrinterSeam::reset(); }
+    void cleanup() {
+        pCheckNoAnswersLeft();
+        PrinterSeam::reset();
+    }
 
     void previewWindowOfARequest();
     void pageNavigation_data();
@@ -227,5 +230,5 @@ void TestPrintPreview::activityListCommandsOfTheMainWindow() {
     QCOMPARE(caption, QStringLiteral("Preview Planner Activities"));
 }
 
-QTEST_MAIN(TestPrintPreview)
+PAINTER_TEST_MAIN(TestPrintPreview)
 #include "tst_print_preview.moc"

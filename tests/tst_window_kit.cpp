@@ -4,6 +4,7 @@
 #include "unitCommandGuard.h"
 #include "unitDecimalInput.h"
 #include "unitErrors.h"
+#include "unitFileDialog.h"
 #include "unitRecords.h"
 #include "unitShowMessageBox.h"
 #include "unitShowfrmSaving.h"
@@ -114,10 +115,12 @@ private slots:
         pUseTestLocale();
     }
     void cleanup() {
+        pCheckNoAnswersLeft();
         pSetSavingFormHandlers({}, {});
         pUseTestLocale();
     }
 
+    void seamsReportWhatNoTestAnswered();
     void failingCommandShowsItsErrorOnceAndTheWindowGoesOn();
     void guardPassesTheSignalsLeadingArguments();
     void cancelAndCloseQuestions_data();
@@ -128,6 +131,23 @@ private slots:
     void filterJudgesKeysPasteAndInputMethod_data();
     void filterJudgesKeysPasteAndInputMethod();
 };
+
+void TestWindowKit::seamsReportWhatNoTestAnswered() {
+    // Test programs fail the running test in these handlers; here they only record.
+    QStringList unanswered;
+    MessageBoxSeam::setUnansweredHandler([&unanswered](const QString& q) { unanswered << q; });
+    FileDialogSeam::setUnansweredHandler([&unanswered](const QString& c) { unanswered << c; });
+    QCOMPARE(fYesNoCancelMessage(QStringLiteral("Save changes?")), QMessageBox::Cancel);
+    QCOMPARE(fYesNoMessage(QStringLiteral("Update the rates?")), QMessageBox::No);
+    TrecFileDialogRequest request;
+    request.caption = QStringLiteral("Save as PDF");
+    QVERIFY(!fFileDialog(nullptr, request).accepted);
+    QCOMPARE(unanswered, QStringList({"Save changes?", "Update the rates?", "Save as PDF"}));
+    MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    QCOMPARE(MessageBoxSeam::queuedAnswers(), 1);
+    MessageBoxSeam::clear();
+    pPrepareTestProgram(true);
+}
 
 void TestWindowKit::failingCommandShowsItsErrorOnceAndTheWindowGoesOn() {
     TTestDataFolder folder;
@@ -332,7 +352,7 @@ void TestWindowKit::filterJudgesKeysPasteAndInputMethod() {
 // escaped a command through Qt's dispatch would reach the test function and fail it.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    pUseTestLocale();
+    pPrepareTestProgram(true);
     TestWindowKit test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "unitAppInfo.h"
+#include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
@@ -7,6 +9,7 @@
 #include "unitShowfrmSaving.h"
 #include "unitStartUp.h"
 #include "unitVariables.h"
+#include "unitfrmPrntPreview.h"
 
 #include <QDir>
 #include <QLocale>
@@ -23,6 +26,7 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
 }
 
 TTestDataFolder::~TTestDataFolder() {
+    pCheckNoAnswersLeft();
     if (mOldXdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -69,6 +73,42 @@ QString TTestDataFolder::dumpDatabase() {
 
 void pUseTestLocale() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void pResetTestEdition() {
+    pSetEditionForTest(TEdition::Standard);
+}
+
+void pPrepareTestProgram(bool withWindows) {
+    pUseTestLocale();
+    pResetTestEdition();
+    if (!withWindows)
+        return;
+    pInstallPrintWindows();
+    MessageBoxSeam::enable();
+    MessageBoxSeam::setUnansweredHandler([](const QString& question) {
+        QTest::qFail(qPrintable(QStringLiteral("No answer queued for the question \"%1\"").arg(question)),
+                     __FILE__, __LINE__);
+    });
+    FileDialogSeam::enable();
+    FileDialogSeam::setUnansweredHandler([](const QString& caption) {
+        QTest::qFail(qPrintable(QStringLiteral("No answer queued for the file dialog \"%1\"").arg(caption)),
+                     __FILE__, __LINE__);
+    });
+}
+
+void pCheckNoAnswersLeft() {
+    const qsizetype questions = MessageBoxSeam::queuedAnswers();
+    const qsizetype dialogs = FileDialogSeam::queuedAnswers();
+    if (questions == 0 && dialogs == 0)
+        return;
+    MessageBoxSeam::clear();
+    FileDialogSeam::clear();
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1 queued answer(s) to questions and %2 to file dialogs were not taken")
+                       .arg(questions)
+                       .arg(dialogs)),
+        __FILE__, __LINE__);
 }
 
 void TWindowOutputs::install() {

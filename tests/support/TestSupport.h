@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "unitGuiApplication.h"
 #include "unitReportEngine.h"
 #include <QToolButton>
 #include <memory>
@@ -34,6 +35,35 @@ private:
 
 // Forces en_US, whatever the machine's locale, once per test binary.
 void pUseTestLocale();
+
+// The edition every test runs in unless it sets another: Standard, whichever edition was built.
+void pResetTestEdition();
+
+// Once per test program (the mains below do it): the test locale and edition, the program's printer,
+// preview and error box as print outputs, and seams that fail the running test at once when it asks a
+// question or opens a file dialog with no answer queued.
+void pPrepareTestProgram(bool withWindows);
+// Fails the running test for queued answers it did not take, and drops them. Window tests call it in
+// cleanup(); TTestDataFolder calls it when it goes.
+void pCheckNoAnswersLeft();
+
+// The main of a test program with windows, on the program's own application object.
+#define PAINTER_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char* argv[]) {                                                                       \
+        TPainterApplication app(argc, argv);                                                                 \
+        pPrepareTestProgram(true);                                                                           \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
+// The main of a test program of the core alone.
+#define PAINTER_CORE_TEST_MAIN(TestClass)                                                                    \
+    int main(int argc, char* argv[]) {                                                                       \
+        QCoreApplication app(argc, argv);                                                                    \
+        pPrepareTestProgram(false);                                                                          \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
 
 // QFETCH as an expression, for comparing a data column in place.
 #define FETCH(Type, name) (*static_cast<Type*>(QTest::qData(#name, ::qMetaTypeId<Type>())))

@@ -7,6 +7,7 @@
 #include "unitInvoice.h"
 #include "unitRecords.h"
 #include "unitReport.h"
+#include "unitReportRegistry.h"
 #include "unitReportTemplates.h"
 #include "unitSQLite.h"
 #include "unitVariables.h"
@@ -66,13 +67,6 @@ QColor kindColor(const QString& kind) {
     return fToQColor(0);
 }
 
-QList<TrecDataField> textFields(std::initializer_list<std::pair<const char*, int>> columns) {
-    QList<TrecDataField> fields;
-    for (const auto& [name, width] : columns)
-        fields << TrecDataField{S(name), TDataFieldType::Text, width};
-    return fields;
-}
-
 // Closes the project whatever happens, so that the next request starts from the stored templates.
 struct TProjectCloser {
     TReportProject& project;
@@ -103,40 +97,28 @@ void pInstallPrintOutputs(const TrecPrintOutputs& installed) {
 
 // ---------------------------------------------------------------------------------------------
 
-TmodPrintData::TmodPrintData() : RvProjectPrntDocs(&fStoredReportTemplates) {
-    RvCustomConnectionInvoice = {[this] { return RvCustomConnectionInvoiceOpen(); },
-                                 [this] { return RvCustomConnectionInvoiceGetCols(); },
-                                 [this](int row) { return RvCustomConnectionInvoiceGetRow(row); }};
-    RvCustomConnectionCustomer = {[this] { return RvCustomConnectionCustomerOpen(); },
-                                  [this] { return RvCustomConnectionCustomerGetCols(); },
-                                  [this](int row) { return RvCustomConnectionCustomerGetRow(row); }};
-    RvCustomConnectionPlanner = {[this] { return RvCustomConnectionPlannerOpen(); },
-                                 [this] { return RvCustomConnectionPlannerGetCols(); },
-                                 [this](int row) { return RvCustomConnectionPlannerGetRow(row); }};
-    RvCustomConnectionPricePainter = {[this] { return RvCustomConnectionPricePainterOpen(); },
-                                      [this] { return RvCustomConnectionPricePainterGetCols(); },
-                                      [this](int row) { return RvCustomConnectionPricePainterGetRow(row); }};
-    RvCustomConnectionPrice = {[this] { return RvCustomConnectionPriceOpen(); },
-                               [this] { return RvCustomConnectionPriceGetCols(); },
-                               [this](int row) { return RvCustomConnectionPriceGetRow(row); }};
-    RvCustomConnectionInvMaint = {[this] { return RvCustomConnectionInvMaintOpen(); },
-                                  [this] { return RvCustomConnectionInvMaintGetCols(); },
-                                  [this](int row) { return RvCustomConnectionInvMaintGetRow(row); }};
-    RvCustomConnectionReports = {[this] { return RvCustomConnectionReportsOpen(); },
-                                 [this] { return RvCustomConnectionReportsGetCols(); },
-                                 [this](int row) { return RvCustomConnectionReportsGetRow(row); }};
-
-    const QHash<QString, TReportConnection*> connections{
-        {S("RvCustomConnectionInvoice"), &RvCustomConnectionInvoice},
-        {S("RvCustomConnectionCustomer"), &RvCustomConnectionCustomer},
-        {S("RvCustomConnectionPlanner"), &RvCustomConnectionPlanner},
-        {S("RvCustomConnectionPricePainter"), &RvCustomConnectionPricePainter},
-        {S("RvCustomConnectionPrice"), &RvCustomConnectionPrice},
-        {S("RvCustomConnectionInvMaint"), &RvCustomConnectionInvMaint},
-        {S("RvCustomConnectionReports"), &RvCustomConnectionReports},
-    };
-    for (const TrecDataViewDefinition& view : fStoredDataViews())
-        RvProjectPrntDocs.pSetDataView(view.name, connections.value(view.connection));
+TmodPrintData::TmodPrintData()
+    : RvProjectPrntDocs(&fStoredReportTemplates), RvCustomConnectionCustomer(mList),
+      RvCustomConnectionPlanner(mList),
+      RvCustomConnectionPricePainter(
+          mList, fTextFields({{"rvstrDescription", 50}, {"rvstrLabPrice", 15}, {"rvstrMatPrice", 15}})),
+      RvCustomConnectionPrice(mList), RvCustomConnectionInvMaint(mList, fTextFields({{"rvstrInvNumber", 25},
+                                                                                     {"rvstrInvType", 30},
+                                                                                     {"rvstrCustomer", 45},
+                                                                                     {"rvstrCompany", 45},
+                                                                                     {"rvstrTotal", 25},
+                                                                                     {"rvstrInfo", 30}})),
+      // The hidden sort column of the tax report's list stays behind.
+      RvCustomConnectionReports(mList, fTextFields({{"rvstrDate", 30},
+                                                    {"rvstrType", 30},
+                                                    {"rvstrTax1", 20},
+                                                    {"rvstrTax2", 20},
+                                                    {"rvstrTax3", 20},
+                                                    {"rvstrTaxTotal", 20},
+                                                    {"rvstrSalesTotal", 20}})) {
+    for (const TrecReportRegistration& row : fReportRegistry())
+        if (!row.dataView.isEmpty() && row.feed)
+            RvProjectPrntDocs.pSetDataView(row.dataView, row.feed(*this));
 }
 
 TmodPrintData& modPrintData() {
@@ -160,27 +142,8 @@ void pCreatePDFFile(const QString& fileName) {
 // Entry points
 
 QString TmodPrintData::fPreviewCaption() const {
-    switch (gCurrentWindowKind) {
-    case wkDocument:
-        return S("Preview ") + gInvHeader.strInvName + QLatin1Char(' ') +
-               QString::number(gInvHeader.intInvNumber);
-    case wkPriceSheet:
-        return S("Preview Price Sheet List");
-    case wkCustomerList:
-        return S("Preview Customer List");
-    case wkPlannerList:
-        return S("Preview Planner Activities");
-    case wkContract:
-        return S("Preview Contract");
-    case wkWarranty:
-        return S("Preview Warranty");
-    case wkSalesTaxReport:
-        return S("Sales and Tax Report");
-    case wkSavedDocuments:
-        return S("Preview Invoice List");
-    default:
-        return QString();
-    }
+    const TrecReportRegistration* row = fReportRegistration(gCurrentWindowKind);
+    return row ? row->caption() : QString();
 }
 
 void TmodPrintData::pReadList() {
@@ -191,13 +154,22 @@ void TmodPrintData::pReadList() {
 TReportPages TmodPrintData::fPrintPages() {
     TProjectCloser closer{RvProjectPrntDocs};
     pReadList();
-    if (gCurrentWindowKind == wkDocument) {
-        RvProjectPrntDocs.pSelectReport(S("ReportInvoice"));
-        pSetInvoiceData();
-    }
     TReportPages pages;
-    RvSystemPrntDocsPrint(pages);
+    pRunReports(gCurrentWindowKind, pages);
     return pages;
+}
+
+void TmodPrintData::pRunReports(int windowKind, TReportPages& output) {
+    const TrecReportRegistration* row = fReportRegistration(windowKind);
+    if (!row)
+        return;
+    RvProjectPrntDocs.pSelectReport(row->reportName);
+    if (!row->prepare(*this))
+        return;
+    pExecuteReport(RvProjectPrntDocs, row->reportName, output);
+    if (row->followers)
+        for (int follower : row->followers())
+            pRunReports(follower, output);
 }
 
 void TmodPrintData::pPrint() {
@@ -222,9 +194,7 @@ void TmodPrintData::pCreatePDFFile(const QString& fileName) {
     {
         TProjectCloser closer{RvProjectPrntDocs};
         pReadList();
-        RvProjectPrntDocs.pSelectReport(S("ReportInvoice"));
-        pSetInvoiceData();
-        RvSystemPrntDocsPrint(pages);
+        pRunReports(wkDocument, pages);
     }
     const QString kind = gInvHeader.strInvName;
     const QString title = kind + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber);
@@ -233,64 +203,6 @@ void TmodPrintData::pCreatePDFFile(const QString& fileName) {
         pWriteReportPdf(pages, fileName, {title, company, kind, title, company, company});
     } catch (const EPainterError& error) {
         pReportPrintError(error.message());
-    }
-}
-
-void TmodPrintData::RvSystemPrntDocsPrint(TReportPages& output) {
-    TProjectCloser closer{RvProjectPrntDocs};
-    TReportProject& project = RvProjectPrntDocs;
-    switch (gCurrentWindowKind) {
-    case wkDocument:
-        pExecuteReport(project, S("ReportInvoice"), output);
-        if (gInvHeader.bPrintContract) {
-            pSetContractData();
-            pExecuteReport(project, S("ReportContract"), output);
-        }
-        if (gInvHeader.bPrintWarranty) {
-            pSetWarrantyData();
-            pExecuteReport(project, S("ReportWarranty"), output);
-        }
-        break;
-    case wkPriceSheet:
-        if (!fOffers(TFeature::PriceSheetReport))
-            break;
-        if (fProductLine() == kPaintingLine) {
-            project.pSetParameter(S("rvstrPriceSheetTitle"), S("Price Sheet List"));
-            pExecuteReport(project, S("ReportPriceSheetPainter"), output);
-        } else {
-            project.pSetParameter(S("PriceSheetHeader"), S("Price Sheet List"));
-            pExecuteReport(project, S("ReportPriceSheet"), output);
-        }
-        break;
-    case wkCustomerList:
-        project.pSetParameter(S("rvstrCustomerListTitle"), S("Customer List"));
-        pExecuteReport(project, S("ReportCustomerList"), output);
-        break;
-    case wkPlannerList:
-        pSetPlannerData();
-        project.pSetParameter(S("rvstrPlannerTitle"), mList.typeText + S(" of Activities for:"));
-        pExecuteReport(project, S("ReportPlanner"), output);
-        break;
-    case wkContract:
-        gInvHeader.bPrintContract = true;
-        pSetContractData();
-        pExecuteReport(project, S("ReportContract"), output);
-        break;
-    case wkWarranty:
-        gInvHeader.bPrintWarranty = true;
-        pSetWarrantyData();
-        pExecuteReport(project, S("ReportWarranty"), output);
-        break;
-    case wkSalesTaxReport:
-        pSetTaxSalesData();
-        pExecuteReport(project, S("ReportTaxSalesReport"), output);
-        break;
-    case wkSavedDocuments:
-        project.pSetParameter(S("rvstrInvMaintTitle"), S("Invoice List"));
-        pExecuteReport(project, S("ReportInvMaintenance"), output);
-        break;
-    default:
-        break;
     }
 }
 
@@ -478,121 +390,9 @@ void TmodPrintData::pSetInvoiceData() {
     }
 }
 
-int TmodPrintData::RvCustomConnectionInvoiceOpen() {
-    if (gBlankInvoiceMode)
-        return 0;
-    if (fProductLine() == kPaintingLine)
-        return int(txtInvoiceData.size());
-    return 0;
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionInvoiceGetCols() {
-    return textFields(
-        {{"rvstrDescription", 100}, {"rvstrRight", 20}, {"rvstrMiddle", 20}, {"rvstrLeft", 20}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionInvoiceGetRow(int row) {
-    return {txtInvoiceData.value(row), QString(), QString(), QString()};
-}
-
-// ---------------------------------------------------------------------------------------------
-// Customer list: every row read again from the table by the number the list shows.
-
-int TmodPrintData::RvCustomConnectionCustomerOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionCustomerGetCols() {
-    return textFields({{"rvstrCustomerID", 20},
-                       {"rvstrCustCompany", 40},
-                       {"rvstrCustFirstLastName", 45},
-                       {"rvstrCustAddress", 40},
-                       {"rvstrCustCityStateZip", 77},
-                       {"rvstrCustMainPhone", 25},
-                       {"rvstrCustExtraPhone1", 25},
-                       {"rvstrCustExtraPhone2", 25},
-                       {"rvstrCustExtraPhone1Nm", 25},
-                       {"rvstrCustExtraPhone2Nm", 25},
-                       {"rvstrCustDiscount", 25},
-                       {"rvstrCustTaxExmpNmbr", 30},
-                       {"rvstrCustPmtTerms", 40},
-                       {"rvstrCustNotes", 250}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionCustomerGetRow(int row) {
-    TDatabase db = OpenCompanyDatabase();
-    TStatement q =
-        Prepare(db,
-                S("SELECT intCustomerID, strCustFirstName, strCustLastName, strCustCompany, strCustAddress, "
-                  "strCustCity, strCustState, strCustZipCode, strCustMainPhone, strCustExtraPhone1, "
-                  "strCustExtraPhone2, strCustExtraPhone1Name, strCustExtraPhone2Name, intCustDiscount, "
-                  "strCustTaxExmpt, strCustTaxExmpNmbr, strCustPmtTerms, strCustNotes FROM tblCustomers "
-                  "WHERE intCustomerID = ?;"),
-                {mList.rows.value(row).caption});
-    Step(q);
-    const auto c = [&q](int column) { return ColumnText(q, column); };
-    const bool taxExempt = fDbToBool(c(14));
-    const QString taxNumber = c(15);
-    QString taxText;
-    if (taxExempt)
-        taxText = S("Tax Exempt");
-    if (taxExempt && !taxNumber.isEmpty())
-        taxText += S(", ");
-    if (!taxNumber.isEmpty())
-        taxText += S("Tax Number: ") + taxNumber;
-    return {c(0),
-            c(3),
-            c(1) + QLatin1Char(' ') + c(2),
-            c(4),
-            c(5) + QLatin1Char(',') + c(6) + QLatin1Char(' ') + c(7),
-            c(8),
-            c(9),
-            c(10),
-            c(11) + QLatin1Char(':'),
-            c(12) + QLatin1Char(':'),
-            S("Discount Percent: ") + c(13),
-            taxText,
-            c(16),
-            c(17)};
-}
-
-// ---------------------------------------------------------------------------------------------
-// Planner activities: day view fills the day columns, week and month views the others.
-
-int TmodPrintData::RvCustomConnectionPlannerOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionPlannerGetCols() {
-    return textFields({{"rvstrActDateWkMnth", 25},
-                       {"rvstrActStartWkMnth", 25},
-                       {"rvstrActEndWkMnth", 25},
-                       {"rvstrActivityWkMnth", 50},
-                       {"rvstrActStartDay", 25},
-                       {"rvstrActEndDay", 25},
-                       {"rvstrActivityDay", 50},
-                       {"rvstrActivityNotes", 250}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionPlannerGetRow(int row) {
-    const TrecListRow listRow = mList.rows.value(row);
-    TDatabase db = OpenCompanyDatabase();
-    TStatement q = Prepare(db,
-                           S("SELECT strActStartDateTime,strActEndDateTime,strActivity,strActNote FROM "
-                             "tblPlanner WHERE intActID = ?;"),
-                           {listRow.subItem(10)});
-    Step(q);
-    const QString start = ColumnText(q, 0);
-    const QString end = ColumnText(q, 1);
-    const QString activity = ColumnText(q, 2);
-    const QString note = ColumnText(q, 3);
-    if (mList.typeIndex != 0)
-        return {listRow.subItem(1), start, end, activity, QString(), QString(), QString(), note};
-    return {QString(), QString(), QString(), QString(), start, end, activity, note};
-}
-
 void TmodPrintData::pSetPlannerData() {
     TReportProject& project = RvProjectPrntDocs;
+    project.pSetParameter(S("rvstrPlannerTitle"), mList.typeText + S(" of Activities for:"));
     project.pSetParameter(S("rvstrPlannerDates"), mList.caption);
     const bool dayView = mList.typeIndex == 0;
     const std::pair<const char*, const char*> weekMonth[] = {{"rvstrActDateWkMnthHdng", "Activity Date"},
@@ -606,84 +406,6 @@ void TmodPrintData::pSetPlannerData() {
         project.pSetParameter(S(name), dayView ? QString() : S(caption));
     for (const auto& [name, caption] : day)
         project.pSetParameter(S(name), dayView ? S(caption) : QString());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Price sheets, saved documents and the sales tax report print their lists as shown.
-
-int TmodPrintData::RvCustomConnectionPricePainterOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionPricePainterGetCols() {
-    return textFields({{"rvstrDescription", 50}, {"rvstrLabPrice", 15}, {"rvstrMatPrice", 15}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionPricePainterGetRow(int row) {
-    const TrecListRow listRow = mList.rows.value(row);
-    return {listRow.caption, listRow.subItem(0), listRow.subItem(1)};
-}
-
-int TmodPrintData::RvCustomConnectionPriceOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionPriceGetCols() {
-    QList<TrecDataField> fields = RvCustomConnectionPricePainterGetCols();
-    fields << TrecDataField{S("rvstrLabTaxable"), TDataFieldType::Boolean, 10}
-           << TrecDataField{S("rvstrMatTaxable"), TDataFieldType::Boolean, 10};
-    return fields;
-}
-
-QStringList TmodPrintData::RvCustomConnectionPriceGetRow(int row) {
-    const TrecListRow listRow = mList.rows.value(row);
-    const auto booleanText = [](const QString& text) { return fDbToBool(text) ? S("True") : S("False"); };
-    return {listRow.caption, listRow.subItem(0), listRow.subItem(1), booleanText(listRow.subItem(2)),
-            booleanText(listRow.subItem(3))};
-}
-
-int TmodPrintData::RvCustomConnectionInvMaintOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionInvMaintGetCols() {
-    return textFields({{"rvstrInvNumber", 25},
-                       {"rvstrInvType", 30},
-                       {"rvstrCustomer", 45},
-                       {"rvstrCompany", 45},
-                       {"rvstrTotal", 25},
-                       {"rvstrInfo", 30}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionInvMaintGetRow(int row) {
-    const TrecListRow listRow = mList.rows.value(row);
-    QStringList values{listRow.caption};
-    for (int k = 0; k <= 4; ++k)
-        values << listRow.subItem(k);
-    return values;
-}
-
-int TmodPrintData::RvCustomConnectionReportsOpen() {
-    return int(mList.rows.size());
-}
-
-QList<TrecDataField> TmodPrintData::RvCustomConnectionReportsGetCols() {
-    return textFields({{"rvstrDate", 30},
-                       {"rvstrType", 30},
-                       {"rvstrTax1", 20},
-                       {"rvstrTax2", 20},
-                       {"rvstrTax3", 20},
-                       {"rvstrTaxTotal", 20},
-                       {"rvstrSalesTotal", 20}});
-}
-
-QStringList TmodPrintData::RvCustomConnectionReportsGetRow(int row) {
-    // The hidden sort column (sub-item 6) stays behind.
-    const TrecListRow listRow = mList.rows.value(row);
-    QStringList values{listRow.caption};
-    for (int k = 0; k <= 5; ++k)
-        values << listRow.subItem(k);
-    return values;
 }
 
 void TmodPrintData::pSetTaxSalesData() {

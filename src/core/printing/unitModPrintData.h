@@ -1,34 +1,22 @@
 #pragma once
 // The print data module: every printout of the program goes through it. Windows call pPrint,
-// pPrintPreview or pCreatePDFFile; the module picks the report by gCurrentWindowKind, fills it from
-// the current document, the company settings, the database and the list of the window that asked,
-// and sends the pages to the default printer, the preview window or a PDF file.
+// pPrintPreview or pCreatePDFFile; the module finds what the current window kind prints in the report
+// registry, fills it from the current document, the company settings, the database and the list of
+// the window that asked, and sends the pages to the default printer, the preview window or a PDF file.
 
 #include "unitReportEngine.h"
+#include "unitReportFeeds.h"
 #include "unitReportRender.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+struct TrecReportRegistration;
+
 // ---------------------------------------------------------------------------------------------
 // Lists of the windows that print them
 
-struct TrecListRow {
-    QString caption;
-    QStringList subItems;
-    // Sub-item k is the k-th column after the caption; empty where the row has none.
-    QString subItem(int k) const { return subItems.value(k); }
-};
-
-// What a list window shows, as the feeds read it while its report runs.
-struct TrecPrintList {
-    QList<TrecListRow> rows;
-    QStringList columnCaptions; // sales tax report: the captions of its list columns
-    int typeIndex = 0;          // planner: index of the type combo; sales tax report: report type 1 to 3
-    QString typeText;           // planner: text of the type combo
-    QString caption;            // planner: the date caption; sales tax report: the window caption
-};
 using TPrintListSource = std::function<TrecPrintList()>;
 
 // A window whose list prints names the list for its window kind while it is open; an empty source
@@ -48,9 +36,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Where the pages go. The window library installs the default printer, the preview window and the
-// error box; without them (a program of the core alone) printer requests and errors raise
-// EPainterError and previews show nothing.
+// Where the pages go. The program (and each test program with windows) installs the default printer,
+// the preview window and the error box at start-up; without them (a program of the core alone)
+// printer requests and errors raise EPainterError and previews show nothing.
 
 struct TrecPrintOutputs {
     std::function<void(const TReportPages& pages)> printer;
@@ -63,14 +51,16 @@ void pInstallPrintOutputs(const TrecPrintOutputs& outputs);
 // The module
 
 class TmodPrintData {
+    TrecPrintList mList; // the asking window's list, read when the request starts; the feeds read it
+
 public:
     TmodPrintData();
     TmodPrintData(const TmodPrintData&) = delete;
     TmodPrintData& operator=(const TmodPrintData&) = delete;
 
-    // The report of the current window kind on the default printer, with the job title "Rave Report".
+    // The reports of the current window kind on the default printer, with the job title "Rave Report".
     void pPrint();
-    // The same report in the preview window.
+    // The same reports in the preview window.
     void pPrintPreview();
     // The current document as a PDF file at that path; an existing file is replaced.
     void pCreatePDFFile(const QString& fileName);
@@ -80,7 +70,8 @@ public:
     // The preview window's caption for the current window kind.
     QString fPreviewCaption() const;
 
-    // Preparation of the opened templates. pSetInvoiceData expects "ReportInvoice" selected.
+    // Preparation of the opened templates, as the registry rows call them. pSetInvoiceData expects
+    // "ReportInvoice" selected.
     void pSetInvoiceData();
     void pSetPlannerData();
     void pSetContractData();
@@ -88,43 +79,20 @@ public:
     void pSetTaxSalesData();
 
     TReportProject RvProjectPrntDocs;
-    TReportConnection RvCustomConnectionPlanner;
-    TReportConnection RvCustomConnectionCustomer;
-    TReportConnection RvCustomConnectionPrice;
-    TReportConnection RvCustomConnectionInvoice;
-    TReportConnection RvCustomConnectionReports;
-    TReportConnection RvCustomConnectionInvMaint;
-    TReportConnection RvCustomConnectionPricePainter;
 
-    // The feeds: row count, columns, one row.
-    int RvCustomConnectionInvoiceOpen();
-    QList<TrecDataField> RvCustomConnectionInvoiceGetCols();
-    QStringList RvCustomConnectionInvoiceGetRow(int row);
-    int RvCustomConnectionCustomerOpen();
-    QList<TrecDataField> RvCustomConnectionCustomerGetCols();
-    QStringList RvCustomConnectionCustomerGetRow(int row);
-    int RvCustomConnectionPlannerOpen();
-    QList<TrecDataField> RvCustomConnectionPlannerGetCols();
-    QStringList RvCustomConnectionPlannerGetRow(int row);
-    int RvCustomConnectionPricePainterOpen();
-    QList<TrecDataField> RvCustomConnectionPricePainterGetCols();
-    QStringList RvCustomConnectionPricePainterGetRow(int row);
-    int RvCustomConnectionPriceOpen();
-    QList<TrecDataField> RvCustomConnectionPriceGetCols();
-    QStringList RvCustomConnectionPriceGetRow(int row);
-    int RvCustomConnectionInvMaintOpen();
-    QList<TrecDataField> RvCustomConnectionInvMaintGetCols();
-    QStringList RvCustomConnectionInvMaintGetRow(int row);
-    int RvCustomConnectionReportsOpen();
-    QList<TrecDataField> RvCustomConnectionReportsGetCols();
-    QStringList RvCustomConnectionReportsGetRow(int row);
+    // The feeds of the data views; the list feeds read the asking window's list of this request.
+    TInvoiceFeed RvCustomConnectionInvoice;
+    TCustomerFeed RvCustomConnectionCustomer;
+    TPlannerFeed RvCustomConnectionPlanner;
+    TShownListFeed RvCustomConnectionPricePainter;
+    TPriceFeed RvCustomConnectionPrice;
+    TShownListFeed RvCustomConnectionInvMaint;
+    TShownListFeed RvCustomConnectionReports;
 
 private:
-    // The reports of the current window kind, one after the other; closes the project at the end.
-    void RvSystemPrntDocsPrint(TReportPages& output);
+    // The kind's reports and those that follow them, appended to the output.
+    void pRunReports(int windowKind, TReportPages& output);
     void pReadList();
-
-    TrecPrintList mList; // the asking window's list, read when the request starts
 };
 
 // The single instance, alive for the whole run.
@@ -134,15 +102,3 @@ TmodPrintData& modPrintData();
 void pPrint();
 void pPrintPreview();
 void pCreatePDFFile(const QString& fileName);
-
-#ifdef QT_WIDGETS_LIB
-// Every window that prints includes this header, and with it links the printer and the preview of
-// the window library, which install themselves before the program starts.
-void pInstallPrintWindows();
-namespace {
-struct TPrintWindowsLink {
-    TPrintWindowsLink() { pInstallPrintWindows(); }
-};
-const TPrintWindowsLink gPrintWindowsLink;
-} // namespace
-#endif

@@ -23,16 +23,19 @@ bool isText(TReportItemKind kind) {
 // Templates
 
 TReportItem* TReportTemplate::fFindItem(const QString& itemName) {
-    for (TReportItem& candidate : items)
-        if (candidate.name == itemName)
-            return &candidate;
+    // Non-const access, so that a copy of the stored templates detaches before it is changed.
+    for (QList<TReportItem>* list : {&items, &addedLines})
+        for (TReportItem& candidate : *list)
+            if (candidate.name == itemName)
+                return &candidate;
     return nullptr;
 }
 
 const TReportItem* TReportTemplate::fFindItem(const QString& itemName) const {
-    for (const TReportItem& candidate : items)
-        if (candidate.name == itemName)
-            return &candidate;
+    for (const QList<TReportItem>* list : {&items, &addedLines})
+        for (const TReportItem& candidate : *list)
+            if (candidate.name == itemName)
+                return &candidate;
     return nullptr;
 }
 
@@ -87,20 +90,14 @@ TReportTemplate& TReportProject::report(const QString& reportName) {
     return found;
 }
 
-TReportItem& TReportProject::pAddLine(const QString& itemName, double left, double top, double width,
-                                      const QColor& color) {
-    TReportTemplate& target = selectedReport();
+void TReportProject::pAddLine(const QString& itemName, double left, double top, double width,
+                              const QColor& color) {
     TReportItem line;
     line.name = itemName;
     line.kind = TReportItemKind::Line;
     line.rect = QRectF(left, top, width, 0);
     line.lineColor = color;
-    // Placed with the other items of the page, ahead of the regions, so that it draws under nothing.
-    qsizetype at = 0;
-    while (at < target.items.size() && target.items.at(at).kind != TReportItemKind::Region)
-        ++at;
-    target.items.insert(at, line);
-    return target.items[at];
+    selectedReport().addedLines << line;
 }
 
 void TReportProject::pSetParameter(const QString& parameterName, const QString& value) {
@@ -113,11 +110,11 @@ QString TReportProject::parameter(const QString& parameterName) const {
     return mParameters.value(parameterName);
 }
 
-void TReportProject::pSetDataView(const QString& viewName, TReportConnection* connection) {
-    mDataViews.insert(viewName, connection);
+void TReportProject::pSetDataView(const QString& viewName, TReportFeed* feed) {
+    mDataViews.insert(viewName, feed);
 }
 
-TReportConnection* TReportProject::dataView(const QString& viewName) const {
+TReportFeed* TReportProject::dataView(const QString& viewName) const {
     return mDataViews.value(viewName, nullptr);
 }
 
@@ -270,11 +267,21 @@ public:
             out.size = mReport.pageSize;
             out.pageNumber = page + 1;
             out.pageCount = pageCount;
+            bool addedLinesDrawn = false;
+            const auto drawAddedLines = [&] {
+                // With the other items of the page, ahead of the regions, so that they draw under nothing.
+                if (addedLinesDrawn)
+                    return;
+                addedLinesDrawn = true;
+                for (const TReportItem& line : mReport.addedLines)
+                    pAddItem(out.primitives, line, QPointF(), nullptr, nullptr);
+            };
             for (qsizetype i = 0; i < mReport.items.size(); ++i) {
                 const TReportItem& item = mReport.items.at(i);
                 if (!item.container.isEmpty() || !item.visible)
                     continue;
                 if (item.kind == TReportItemKind::Region) {
+                    drawAddedLines();
                     const auto& pages = regionPages[i];
                     if (page < pages.size())
                         out.primitives << pages.at(page);
@@ -288,6 +295,7 @@ public:
                     pAddItem(out.primitives, item, QPointF(), nullptr, nullptr);
                 }
             }
+            drawAddedLines();
             output.pages << out;
         }
     }
@@ -457,18 +465,16 @@ private:
             if (band.kind == TReportItemKind::Band) {
                 placeBand(band, nullptr, nullptr);
             } else if (band.kind == TReportItemKind::DataBand) {
-                TReportConnection* connection = mProject.dataView(band.dataView);
-                if (!connection)
-                    throw EPainterError(
-                        QStringLiteral("The data view %1 has no connection.").arg(band.dataView));
-                const int rows = connection->OnOpen ? connection->OnOpen() : 0;
+                TReportFeed* feed = mProject.dataView(band.dataView);
+                if (!feed)
+                    throw EPainterError(QStringLiteral("The data view %1 has no feed.").arg(band.dataView));
+                const int rows = feed->fOpen();
                 TFieldIndex fields;
-                const QList<TrecDataField> columns =
-                    connection->OnGetCols ? connection->OnGetCols() : QList<TrecDataField>();
+                const QList<TrecDataField> columns = feed->fColumns();
                 for (qsizetype c = 0; c < columns.size(); ++c)
                     fields.insert(columns.at(c).name, int(c));
                 for (int r = 0; r < rows; ++r) {
-                    const TRow row = connection->OnGetRow(r);
+                    const TRow row = feed->fRow(r);
                     placeBand(band, &fields, &row);
                 }
             }

@@ -68,6 +68,9 @@ struct TReportTemplate {
     QStringList parameters;
     QHash<QString, TReportFont> fontMasters;
     QList<TReportItem> items; // in drawing order; bands follow their region, band items their band
+    // Lines added for one request; drawn with the items of the page, ahead of the first region. Kept
+    // apart so that references to the items stay valid while a request adds lines.
+    QList<TReportItem> addedLines;
 
     TReportItem* fFindItem(const QString& itemName);
     const TReportItem* fFindItem(const QString& itemName) const;
@@ -89,11 +92,12 @@ struct TrecDataField {
 // The protocol through which a data view gets its rows: open says how many, the columns are
 // declared once, then each row is asked for by its index from 0, one value per column in
 // declaration order.
-class TReportConnection {
+class TReportFeed {
 public:
-    std::function<int()> OnOpen;
-    std::function<QList<TrecDataField>()> OnGetCols;
-    std::function<QStringList(int row)> OnGetRow;
+    virtual ~TReportFeed() = default;
+    virtual int fOpen() = 0;
+    virtual QList<TrecDataField> fColumns() = 0;
+    virtual QStringList fRow(int row) = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -116,16 +120,15 @@ public:
     // An item of the selected report.
     TReportItem& item(const QString& itemName) { return selectedReport().item(itemName); }
     // A horizontal line created on the page of the selected report.
-    TReportItem& pAddLine(const QString& itemName, double left, double top, double width,
-                          const QColor& color);
+    void pAddLine(const QString& itemName, double left, double top, double width, const QColor& color);
 
     void pSetParameter(const QString& parameterName, const QString& value);
     QString parameter(const QString& parameterName) const;
     const QHash<QString, QString>& parameters() const { return mParameters; }
 
-    // Data views of the templates and the connections that feed them; kept while the project closes.
-    void pSetDataView(const QString& viewName, TReportConnection* connection);
-    TReportConnection* dataView(const QString& viewName) const;
+    // Data views of the templates and the feeds that give them rows; kept while the project closes.
+    void pSetDataView(const QString& viewName, TReportFeed* feed);
+    TReportFeed* dataView(const QString& viewName) const;
 
 private:
     TDefinition mDefinition;
@@ -133,7 +136,7 @@ private:
     QList<TReportTemplate> mReports;
     int mSelected = -1;
     QHash<QString, QString> mParameters;
-    QHash<QString, TReportConnection*> mDataViews;
+    QHash<QString, TReportFeed*> mDataViews;
 };
 
 // ---------------------------------------------------------------------------------------------

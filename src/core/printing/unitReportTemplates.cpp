@@ -433,36 +433,3 @@ QList<TReportTemplate> fStoredReportTemplates() {
     static const QList<TReportTemplate> stored = buildTemplates();
     return stored;
 }
-
-QList<TrecDataViewDefinition> fStoredDataViews() {
-    return {
-        {S("DataViewInvoice"),
-         S("RvCustomConnectionInvoice"),
-         {S("rvstrDescription"), S("rvstrLeft"), S("rvstrMiddle"), S("rvstrRight")}},
-        {S("DataViewCustomerList"),
-         S("RvCustomConnectionCustomer"),
-         {S("rvstrCustomerID"), S("rvstrCustCompany"), S("rvstrCustFirstLastName"), S("rvstrCustAddress"),
-          S("rvstrCustCityStateZip"), S("rvstrCustMainPhone"), S("rvstrCustExtraPhone1"),
-          S("rvstrCustExtraPhone2"), S("rvstrCustExtraPhone1Nm"), S("rvstrCustExtraPhone2Nm"),
-          S("rvstrCustDiscount"), S("rvstrCustTaxExmpNmbr"), S("rvstrCustPmtTerms"), S("rvstrCustNotes")}},
-        {S("DataViewPriceSheetPainter"),
-         S("RvCustomConnectionPricePainter"),
-         {S("rvstrDescription"), S("rvstrLabPrice"), S("rvstrMatPrice")}},
-        {S("DataViewPriceSheet"),
-         S("RvCustomConnectionPrice"),
-         {S("rvstrDescription"), S("rvstrLabPrice"), S("rvstrMatPrice"), S("rvstrLabTaxable"),
-          S("rvstrMatTaxable")}},
-        {S("DataViewPlanner"),
-         S("RvCustomConnectionPlanner"),
-         {S("rvstrActDateWkMnth"), S("rvstrActStartWkMnth"), S("rvstrActEndWkMnth"), S("rvstrActivityWkMnth"),
-          S("rvstrActStartDay"), S("rvstrActEndDay"), S("rvstrActivityDay"), S("rvstrActivityNotes")}},
-        {S("DataViewReports"),
-         S("RvCustomConnectionReports"),
-         {S("rvstrDate"), S("rvstrType"), S("rvstrTax1"), S("rvstrTax2"), S("rvstrTax3"), S("rvstrTaxTotal"),
-          S("rvstrSalesTotal")}},
-        {S("DataViewInvMaintenance"),
-         S("RvCustomConnectionInvMaint"),
-         {S("rvstrInvNumber"), S("rvstrInvType"), S("rvstrCustomer"), S("rvstrCompany"), S("rvstrTotal"),
-          S("rvstrInfo")}},
-    };
-}

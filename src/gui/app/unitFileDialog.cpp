@@ -7,12 +7,19 @@
 namespace {
 QQueue<TrecFileDialogAnswer> gAnswers;
 QList<TrecFileDialogRequest> gRequests;
+bool gSeamEnabled = false;
+std::function<void(const QString&)> gUnanswered;
 } // namespace
 
 TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& request) {
     gRequests << request;
     if (!gAnswers.isEmpty())
         return gAnswers.dequeue();
+    if (gSeamEnabled) {
+        if (gUnanswered)
+            gUnanswered(request.caption);
+        return {};
+    }
     TrecFileDialogAnswer answer;
     switch (request.kind) {
     case TFileDialogKind::OpenFile:
@@ -37,8 +44,17 @@ TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& r
 }
 
 namespace FileDialogSeam {
+void enable() {
+    gSeamEnabled = true;
+}
 void queueAnswer(const TrecFileDialogAnswer& answer) {
     gAnswers.enqueue(answer);
+}
+void setUnansweredHandler(std::function<void(const QString&)> handler) {
+    gUnanswered = std::move(handler);
+}
+qsizetype queuedAnswers() {
+    return gAnswers.size();
 }
 QList<TrecFileDialogRequest> requests() {
     return gRequests;

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -26,7 +27,12 @@ struct TrecFileDialogAnswer {
 TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& request);
 
 namespace FileDialogSeam {
-void queueAnswer(const TrecFileDialogAnswer& answer); // the next dialog returns this without showing
-QList<TrecFileDialogRequest> requests();              // what was asked since the last clear
+// Once enabled, no dialog is shown: each takes the next queued answer. A dialog without a queued
+// answer is reported to the unanswered handler (test programs fail the test there) and cancelled.
+void enable();
+void queueAnswer(const TrecFileDialogAnswer& answer);
+void setUnansweredHandler(std::function<void(const QString& caption)> handler);
+QList<TrecFileDialogRequest> requests(); // what was asked since the last clear
+qsizetype queuedAnswers();
 void clear();
 } // namespace FileDialogSeam

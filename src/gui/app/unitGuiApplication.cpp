@@ -7,6 +7,7 @@
 #include "unitShowMessageBox.h"
 #include "unitStartUp.h"
 #include "unitfrmMain.h"
+#include "unitfrmPrntPreview.h"
 #include "unitfrmSaving.h"
 
 #include <QIcon>
@@ -42,6 +43,7 @@ int fRunPainter(int argc, char* argv[]) {
     QApplication::setApplicationName(fDataSubFolderName());
     QApplication::setOrganizationName(fMakerName());
     pInstallSavingForm();
+    pInstallPrintWindows();
     try {
         pStartUp();
     } catch (const std::exception& error) {

@@ -9,6 +9,7 @@ namespace {
 bool gSeamEnabled = false;
 QQueue<TMessageResult> gAnswers;
 QStringList gShown;
+std::function<void(const QString&)> gUnanswered;
 
 QWidget* dialogParent() {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
@@ -20,7 +21,10 @@ TMessageResult answerFromSeam(const QString& kind, const QString& message, TMess
     if (kind != QLatin1String("Question"))
         return QMessageBox::Ok;
     if (gAnswers.isEmpty()) {
-        qWarning("No answer queued for the question \"%s\"; answering Cancel", qPrintable(message));
+        if (gUnanswered)
+            gUnanswered(message);
+        else
+            qWarning("No answer queued for the question \"%s\"", qPrintable(message));
         return fallback;
     }
     return gAnswers.dequeue();
@@ -77,6 +81,12 @@ bool enabled() {
 void queueAnswer(TMessageResult answer) {
     gSeamEnabled = true;
     gAnswers.enqueue(answer);
+}
+void setUnansweredHandler(std::function<void(const QString&)> handler) {
+    gUnanswered = std::move(handler);
+}
+qsizetype queuedAnswers() {
+    return gAnswers.size();
 }
 QStringList shown() {
     return gShown;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 using TMessageResult = QMessageBox::StandardButton; // Yes, No, Cancel or Ok
 
@@ -16,11 +17,16 @@ void pErrorMessage(const QString& message);
 
 namespace MessageBoxSeam {
 // Once a test queues answers (or calls enable), boxes are recorded instead of shown: questions take
-// the next queued answer (Cancel when none is queued), notices and errors need no answer.
+// the next queued answer, notices and errors need no answer. A question without a queued answer is
+// reported to the unanswered handler (test programs fail the test there) and answered Cancel, or No
+// where there is no Cancel.
 void enable();
 void disable();
 bool enabled();
 void queueAnswer(TMessageResult answer);
+void setUnansweredHandler(std::function<void(const QString& question)> handler);
+// The answers queued and not yet taken.
+qsizetype queuedAnswers();
 // Texts of every box since the last clear, prefixed with its kind: "Question: ", "Information: ", "Error: ".
 QStringList shown();
 QString lastShown();

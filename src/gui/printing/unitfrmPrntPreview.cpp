@@ -21,11 +21,7 @@
 #include <QVBoxLayout>
 
 void pInstallPrintWindows() {
-    static const bool installed = [] {
-        pInstallPrintOutputs({&pPrintReportPages, &pShowPrintPreview, &pErrorMessage});
-        return true;
-    }();
-    Q_UNUSED(installed);
+    pInstallPrintOutputs({&pPrintReportPages, &pShowPrintPreview, &pErrorMessage});
 }
 
 void pShowPrintPreview(const TReportPages& pages, const QString& caption) {

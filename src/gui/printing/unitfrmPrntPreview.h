@@ -81,6 +81,10 @@ private:
     void pSetMenuButtons();
 };
 
+// Installs the default printer, this preview and the error box as the outputs of the print data
+// module. The program calls it at start-up, and so does every test program that prints.
+void pInstallPrintWindows();
+
 // The preview of a request: created, shown modally (maximized) and freed again.
 void pShowPrintPreview(const TReportPages& pages, const QString& caption);
 

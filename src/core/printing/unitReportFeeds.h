@@ -1,0 +1,82 @@
+#pragma once
+// The data feeds of the reports: each gives the rows of one data view, from the current document,
+// from the list of the window that asked for printing, or from the database by that list.
+
+#include "unitReportEngine.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TrecListRow {
+    QString caption;
+    QStringList subItems;
+    // Sub-item k is the k-th column after the caption; empty where the row has none.
+    QString subItem(int k) const { return subItems.value(k); }
+};
+
+// What a list window shows, as the feeds read it while its report runs.
+struct TrecPrintList {
+    QList<TrecListRow> rows;
+    QStringList columnCaptions; // sales tax report: the captions of its list columns
+    int typeIndex = 0;          // planner: index of the type combo; sales tax report: report type 1 to 3
+    QString typeText;           // planner: text of the type combo
+    QString caption;            // planner: the date caption; sales tax report: the window caption
+};
+
+// The description lines of the current document (none on a blank form).
+class TInvoiceFeed : public TReportFeed {
+public:
+    int fOpen() override;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+};
+
+// A feed of the asking window's list; the list is read when the request starts.
+class TListFeedBase : public TReportFeed {
+public:
+    explicit TListFeedBase(const TrecPrintList& list) : mList(list) {}
+    int fOpen() override { return int(mList.rows.size()); }
+
+protected:
+    const TrecPrintList& mList;
+};
+
+// The list's rows as shown: the caption and the first sub-items, under the given field names.
+class TShownListFeed : public TListFeedBase {
+public:
+    TShownListFeed(const TrecPrintList& list, QList<TrecDataField> columns)
+        : TListFeedBase(list), mColumns(std::move(columns)) {}
+    QList<TrecDataField> fColumns() override { return mColumns; }
+    QStringList fRow(int row) override;
+
+private:
+    QList<TrecDataField> mColumns;
+};
+
+// Customers, each read again from the table by the number the list shows.
+class TCustomerFeed : public TListFeedBase {
+public:
+    using TListFeedBase::TListFeedBase;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+};
+
+// Planner activities, each read again by its hidden number; the day view fills the day columns, the
+// week and month views the others.
+class TPlannerFeed : public TListFeedBase {
+public:
+    using TListFeedBase::TListFeedBase;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+};
+
+// The service line's price list, with its taxable flags as True and False.
+class TPriceFeed : public TListFeedBase {
+public:
+    using TListFeedBase::TListFeedBase;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+};
+
+// Text columns by name and width in characters.
+QList<TrecDataField> fTextFields(std::initializer_list<std::pair<const char*, int>> columns);
