@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test headless.
+# Installs what is missing, builds everything with warnings as errors and runs every test headless, in
+# each edition (EDITIONS="Standard Pro Basic" by default; EDITIONS=Standard for a quicker run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAINTER_WERROR=ON
-cmake --build build-tests -j2
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8
-ctest --test-dir build-tests --output-on-failure -j2
+for edition in ${EDITIONS:-Standard Pro Basic}; do
+  build="build-tests"
+  bench=ON
+  if [ "$edition" != "Standard" ]; then
+    build="build-tests-$edition"
+    bench=OFF # timings are taken in one edition; the engine is the same in all three
+  fi
+  echo "== $edition edition: $build"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAINTER_WERROR=ON -DPAINTER_EDITION="$edition" \
+    -DPAINTER_BUILD_BENCH="$bench"
+  cmake --build "$build" -j2
+  ctest --test-dir "$build" --output-on-failure -j2
+done
