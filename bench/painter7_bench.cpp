@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
 
         newDocument(25, 2);
         pSaveInvoice();
-        const double resave = medianMs(11, nullptr, [] { pSaveInvoice(); });
+        const double resave = medianMs(31, nullptr, [] { pSaveInvoice(); });
         const double vacuum = medianMs(11, nullptr, [] {
             TDatabase db = OpenCompanyDatabase();
             Vacuum(db);
@@ -240,7 +240,36 @@ int main(int argc, char** argv) {
         out << "    of which VACUUM alone (approx.):  " << vacuum << Qt::endl;
         out << "  floor, plain SQLite, same rows:     " << floor << Qt::endl;
         out.setRealNumberPrecision(1);
-        out << "  re-save / floor ratio:              " << resave / floor << Qt::endl;
+        out << "  re-save / floor ratio:              " << resave / floor << "   (target within 3)"
+            << Qt::endl;
+
+        // Many re-saves of documents spread over the file, each loaded, changed and saved again.
+        const int firstNumber = fGetInvoiceNumber() - documents - 1;
+        const int resaves = std::min(documents, 2000);
+        QElapsedTimer many;
+        many.start();
+        for (int i = 0; i < resaves; ++i) {
+            gNewDocument = false;
+            gInvHeader.intInvNumber = firstNumber + 1 + (i * 7919) % documents;
+            pLoadInvoice();
+            lstvwInvoiceData.removeLast();
+            lstvwInvoiceData << benchSheet(i);
+            pCalculateTotals();
+            pSaveInvoice();
+        }
+        const qint64 grown = QFileInfo(fDatabasePath()).size();
+        const QString compactedPath = dir.filePath(QStringLiteral("compacted.db"));
+        {
+            TDatabase db = OpenCompanyDatabase();
+            Execute(db, QStringLiteral("VACUUM INTO ?"), {compactedPath});
+        }
+        const qint64 compacted = QFileInfo(compactedPath).size();
+        out.setRealNumberPrecision(1);
+        out << Qt::endl
+            << resaves << " re-saves in " << many.elapsed() / 1000.0 << " s; file " << grown / 1e6
+            << " MB, a compacted copy " << compacted / 1e6
+            << " MB: " << 100.0 * double(grown - compacted) / double(compacted)
+            << " % larger   (target within 10 %)" << Qt::endl;
     } catch (const EPainterError& e) {
         out << "error: " << e.message() << Qt::endl;
         return 1;

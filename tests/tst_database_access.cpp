@@ -3,11 +3,15 @@
 #include "unitAppInfo.h"
 #include "unitDataEncoding.h"
 #include "unitSQLite.h"
+#include "unitSchemaVersion.h"
+#include "unitStartUp.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <sqlite3.h>
+#include <thread>
 
 class TestDatabaseAccess : public QObject {
     Q_OBJECT
@@ -33,8 +37,13 @@ private slots:
     void valuesRoundTripAsEncoded();
     void openNeverCreatesTheFile();
     void errorsCarryTheEngineText();
-    void busyDatabaseIsRetriedThenFails();
+    void busyDatabaseIsWaitedForThenFails();
     void transactionRollsBackUnlessCommitted();
+
+    void newDatabaseIsAtTheCurrentVersion();
+    void fileWithoutVersionIsCarriedForward();
+    void newerFileIsRefusedAndLeftAlone();
+    void deletedRowsGiveTheirPagesBack();
 };
 
 void TestDatabaseAccess::derivedNames_data() {
@@ -238,7 +247,7 @@ void TestDatabaseAccess::errorsCarryTheEngineText() {
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, Execute(db, QStringLiteral("INSERT INTO t VALUES (1)")));
 }
 
-void TestDatabaseAccess::busyDatabaseIsRetriedThenFails() {
+void TestDatabaseAccess::busyDatabaseIsWaitedForThenFails() {
     TTestDataFolder folder(false);
     const QString path = folder.root() + QStringLiteral("/busy.db");
     TDatabase holder(path, true);
@@ -248,10 +257,18 @@ void TestDatabaseAccess::busyDatabaseIsRetriedThenFails() {
     QElapsedTimer timer;
     timer.start();
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, Execute(other, QStringLiteral("INSERT INTO t VALUES (1)")));
-    // Eight attempts with a 10 ms pause after each busy one.
-    QVERIFY2(timer.elapsed() >= 70, qPrintable(QString::number(timer.elapsed())));
-    Execute(holder, QStringLiteral("COMMIT"));
+    QVERIFY2(timer.elapsed() >= kBusyTimeoutMs - 50, qPrintable(QString::number(timer.elapsed())));
+
+    // A lock that goes within the time is simply waited for.
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Execute(holder, QStringLiteral("COMMIT"));
+    });
     Execute(other, QStringLiteral("INSERT INTO t VALUES (1)"));
+    release.join();
+    TStatement q = Prepare(other, QStringLiteral("SELECT COUNT(*) FROM t"));
+    Step(q);
+    QCOMPARE(ColumnInteger(q, 0), 1);
 }
 
 void TestDatabaseAccess::transactionRollsBackUnlessCommitted() {
@@ -272,6 +289,89 @@ void TestDatabaseAccess::transactionRollsBackUnlessCommitted() {
     TStatement q = Prepare(db, QStringLiteral("SELECT group_concat(x) FROM t"));
     Step(q);
     QCOMPARE(ColumnText(q, 0), QStringLiteral("2"));
+}
+
+namespace {
+int pragma(const char* name) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q = Prepare(db, QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+    q.step();
+    return q.integer(0);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+void TestDatabaseAccess::newDatabaseIsAtTheCurrentVersion() {
+    TTestDataFolder folder;
+    QCOMPARE(pragma("user_version"), fSchemaVersion());
+    QCOMPARE(pragma("auto_vacuum"), 2); // incremental
+    QCOMPARE(fUpgradeSteps().last().toVersion, fSchemaVersion());
+}
+
+void TestDatabaseAccess::fileWithoutVersionIsCarriedForward() {
+    TTestDataFolder folder;
+    // The file as the first version wrote it: no version, no auto-vacuum.
+    {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("PRAGMA auto_vacuum = NONE"));
+        Vacuum(db);
+        pSetDatabaseVersion(db, 0);
+    }
+    QCOMPARE(pragma("auto_vacuum"), 0);
+    const QString rows = TTestDataFolder::dumpDatabase();
+
+    pStartUp();
+    QCOMPARE(pragma("user_version"), fSchemaVersion());
+    QCOMPARE(pragma("auto_vacuum"), 2);
+    QCOMPARE(TTestDataFolder::dumpDatabase(), rows);
+    // A second start has nothing left to do.
+    const QByteArray bytes = fileBytes(fDatabasePath());
+    pStartUp();
+    QCOMPARE(fileBytes(fDatabasePath()), bytes);
+}
+
+void TestDatabaseAccess::newerFileIsRefusedAndLeftAlone() {
+    TTestDataFolder folder;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        pSetDatabaseVersion(db, fSchemaVersion() + 1);
+    }
+    const QByteArray bytes = fileBytes(fDatabasePath());
+    try {
+        pStartUp();
+        QFAIL("a newer database was opened");
+    } catch (const EDatabaseError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("was written by a newer version")),
+                 qPrintable(error.message()));
+        QVERIFY(error.message().contains(fDatabasePath()));
+    }
+    QCOMPARE(fileBytes(fDatabasePath()), bytes);
+}
+
+void TestDatabaseAccess::deletedRowsGiveTheirPagesBack() {
+    TTestDataFolder folder;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        TTransaction transaction(db);
+        for (int i = 0; i < 2000; ++i)
+            Execute(db,
+                    QStringLiteral("INSERT INTO tblCustomers (strCustLastName, strCustNotes) VALUES (?, ?)"),
+                    {QStringLiteral("Name %1").arg(i), QString(200, QLatin1Char('x'))});
+        transaction.commit();
+    }
+    const int pagesBefore = pragma("page_count");
+    {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("DELETE FROM tblCustomers WHERE intCustomerID > 3"));
+        QVERIFY(pragma("freelist_count") > 0);
+        IncrementalVacuum(db);
+    }
+    QCOMPARE(pragma("freelist_count"), 0);
+    QVERIFY(pragma("page_count") < pagesBefore / 4);
 }
 
 PAINTER_CORE_TEST_MAIN(TestDatabaseAccess)

@@ -18,6 +18,7 @@ private slots:
 
     void roundTrip();
     void resaveReplacesLinesAndPrices();
+    void resaveStoresRowsUnderTheirKeys();
     void documentWithoutSheetsKeepsNoPrices();
     void savedPricesBelongToTheDocument();
     void deleteLeavesPricesAndLedger();
@@ -168,6 +169,46 @@ void TestDocumentsStorage::resaveReplacesLinesAndPrices() {
     QCOMPARE(fGetInvoiceNumber(), 501);
     // The old lines went and the file was compacted.
     QVERIFY(QFileInfo(fDatabasePath()).size() < sizeBefore);
+}
+
+void TestDocumentsStorage::resaveStoresRowsUnderTheirKeys() {
+    // Another document's rows after this one's, so that new keys would land past them.
+    pStartDocument(kEstimate);
+    lstvwInvoiceData = {fBedroom(), fOutsideWall(), fBedroom()};
+    lstvwInvoiceData[2].strWorkSheetName = QStringLiteral("Hall");
+    pSaveInvoice();
+    const int number = gInvHeader.intInvNumber;
+    pStartDocument(kEstimate);
+    lstvwInvoiceData = {fOutsideWall()};
+    pSaveInvoice();
+    const auto keys = [number](const char* sql) {
+        return TTestDataFolder::scalar(QString::fromLatin1(sql).arg(number));
+    };
+    const QString lineKeys = keys(
+        "SELECT group_concat(intInvDataID) FROM (SELECT intInvDataID FROM tblInvData WHERE intInvNumber = "
+        "%1 ORDER BY intInvDataID)");
+    const QString priceKeys = keys("SELECT group_concat(rowid) FROM (SELECT rowid FROM tblSavedPrices WHERE "
+                                   "intPrcItemInvNum = %1 ORDER BY rowid)");
+
+    gNewDocument = false;
+    gInvHeader.intInvNumber = number;
+    pLoadInvoice();
+    lstvwInvoiceData.insert(1, fOutsideWall());
+    lstvwInvoiceData[1].strWorkSheetName = QStringLiteral("Porch");
+    pSaveInvoice();
+    const QStringList after = keys("SELECT group_concat(intInvDataID) FROM (SELECT intInvDataID FROM "
+                                   "tblInvData WHERE intInvNumber = "
+                                   "%1 ORDER BY intInvDataID)")
+                                  .split(QLatin1Char(','));
+    QCOMPARE(after.mid(0, 3).join(QLatin1Char(',')), lineKeys); // the three keys it had, then a new one
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(priceKeys, keys("SELECT group_concat(rowid) FROM (SELECT rowid FROM tblSavedPrices WHERE "
+                             "intPrcItemInvNum = %1 ORDER BY rowid)"));
+    pLoadInvoice();
+    QStringList names;
+    for (const TrecWorkSheet& sheet : lstvwInvoiceData)
+        names << sheet.strWorkSheetName;
+    QCOMPARE(names, QStringList({"Bedroom", "Porch", "Outside wall", "Hall"}));
 }
 
 void TestDocumentsStorage::documentWithoutSheetsKeepsNoPrices() {

@@ -5,6 +5,7 @@
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
 #include "unitInvoice.h"
+#include "unitSchemaVersion.h"
 #include "unitVariables.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ void pStartUp() {
     QDir().mkdir(fDataSubFolder());
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
+    pUpgradeDatabase();
     pInitInvoiceTypes(); // also resets the shared document flags and foot note 0
     pLoadCompanyData();
     pLoadAppPreferences();

@@ -190,7 +190,7 @@ int fSaveCustomer(const TrecCustomer& c) {
 void pDeleteCustomer(int customerId) {
     TDatabase db = OpenCompanyDatabase();
     Execute(db, QStringLiteral("DELETE FROM tblCustomers WHERE intCustomerID = ?;"), {customerId});
-    Vacuum(db);
+    IncrementalVacuum(db);
 }
 
 void pCopyCustomerToDocument(const TrecCustomer& c) {

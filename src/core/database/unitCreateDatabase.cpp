@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
 #include "unitClock.h"
+#include "unitSchemaVersion.h"
 #include "unitShowfrmSaving.h"
 
 #include <QFile>
@@ -13,7 +14,10 @@ std::function<void(int)> gHook;
 
 void buildInto(const QString& path) {
     TDatabase db(path, /*create=*/true);
+    // Before the first table: deleted rows give their pages back after each delete, at their own cost.
+    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
     TTransaction transaction(db);
+    pSetDatabaseVersion(db, fSchemaVersion());
     const auto statements = fBuildDataStatements(fProductLine(), fToday());
     int index = 0;
     for (const TrecBuildStatement& s : statements) {

@@ -2,18 +2,7 @@
 
 #include "unitAppInfo.h"
 
-#include <QThread>
 #include <sqlite3.h>
-
-namespace {
-constexpr int kBusyAttempts = 8;
-constexpr int kBusyPauseMs = 10;
-
-bool isBusy(int rc) {
-    const int primary = rc & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-} // namespace
 
 TDatabase::TDatabase(QString path, bool create) : mPath(std::move(path)), mCreate(create) {}
 
@@ -41,6 +30,8 @@ sqlite3* TDatabase::handle() {
         throw EDatabaseError(message);
     }
     sqlite3_extended_result_codes(mDb, 0);
+    // SQLite waits for another connection's lock itself and never hands back a half-run statement.
+    sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
     return mDb;
 }
 
@@ -61,14 +52,7 @@ void TDatabase::raise(const QString& context) {
 
 TStatement::TStatement(TDatabase& db, const QString& sql) : mDb(&db) {
     const QByteArray utf8 = sql.toUtf8();
-    sqlite3* handle = db.handle();
-    int rc = SQLITE_BUSY;
-    for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
-        rc = sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &mStmt, nullptr);
-        if (!isBusy(rc))
-            break;
-        QThread::msleep(kBusyPauseMs);
-    }
+    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &mStmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(mStmt);
         mStmt = nullptr;
@@ -91,7 +75,9 @@ TStatement::TStatement(TStatement&& other) noexcept
 void TStatement::bind(int index, const TDbValue& value) {
     int rc = SQLITE_OK;
     const auto& v = value.value();
-    if (const auto* i = std::get_if<qint64>(&v)) {
+    if (std::holds_alternative<std::monostate>(v)) {
+        rc = sqlite3_bind_null(mStmt, index);
+    } else if (const auto* i = std::get_if<qint64>(&v)) {
         rc = sqlite3_bind_int64(mStmt, index, *i);
     } else if (const auto* d = std::get_if<double>(&v)) {
         rc = sqlite3_bind_double(mStmt, index, *d);
@@ -112,14 +98,7 @@ void TStatement::bindAll(std::initializer_list<TDbValue> values) {
 }
 
 bool TStatement::step() {
-    int rc = SQLITE_BUSY;
-    for (int attempt = 0; attempt < kBusyAttempts; ++attempt) {
-        rc = sqlite3_step(mStmt);
-        if (!isBusy(rc))
-            break;
-        sqlite3_reset(mStmt);
-        QThread::msleep(kBusyPauseMs);
-    }
+    const int rc = sqlite3_step(mStmt);
     if (rc == SQLITE_ROW) {
         mHasRow = true;
         return true;
@@ -191,6 +170,12 @@ qint64 LastInsertRowId(TDatabase& db) {
 
 void Vacuum(TDatabase& db) {
     Execute(db, QStringLiteral("VACUUM"));
+}
+
+void IncrementalVacuum(TDatabase& db) {
+    TStatement statement = Prepare(db, QStringLiteral("PRAGMA incremental_vacuum"));
+    while (statement.step()) {
+    }
 }
 
 void Close(TDatabase& db) {

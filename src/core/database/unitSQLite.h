@@ -1,6 +1,7 @@
 #pragma once
 // Thin RAII layer over SQLite's C interface. Every operation opens its own connection, runs its
 // statements with bound values and closes again. Failures raise EDatabaseError with the engine's text.
+// A file that another connection holds locked is waited for up to kBusyTimeoutMs before that.
 
 #include "unitDataEncoding.h"
 #include "unitErrors.h"
@@ -23,11 +24,16 @@ public:
     TDbValue(const char* value) : mValue(QString::fromUtf8(value)) {}
     TDbValue(bool value) : mValue(fBoolToDb(value)) {}
     TDbValue(const QDate& value) : mValue(fDateToDb(value)) {}
-    const std::variant<qint64, double, QString>& value() const { return mValue; }
+    // SQL's NULL: for a key that SQLite is to choose.
+    static TDbValue null() { return TDbValue(); }
+    const std::variant<std::monostate, qint64, double, QString>& value() const { return mValue; }
 
 private:
-    std::variant<qint64, double, QString> mValue;
+    TDbValue() = default;
+    std::variant<std::monostate, qint64, double, QString> mValue;
 };
+
+constexpr int kBusyTimeoutMs = 2000;
 
 class TDatabase {
 public:
@@ -85,7 +91,11 @@ QString ColumnText(const TStatement& statement, int column);
 int ColumnInteger(const TStatement& statement, int column);
 double ColumnReal(const TStatement& statement, int column);
 qint64 LastInsertRowId(TDatabase& db);
+// Rewrites the whole file compactly (the closing sequence does it).
 void Vacuum(TDatabase& db);
+// Gives the pages that deleted rows left free back to the file system; its cost follows those rows,
+// not the size of the file. Must run outside a transaction, after the commit of the delete.
+void IncrementalVacuum(TDatabase& db);
 void Close(TDatabase& db);
 
 // A statement that changes data: prepared, bound and stepped once.

@@ -205,8 +205,11 @@ TrecInvHeader readHeader(TDatabase& db, int number, QString& notes) {
 
 QList<TrecWorkSheet> readLines(TDatabase& db, int number) {
     QList<TrecWorkSheet> sheets;
-    TStatement q = Prepare(
-        db, QStringLiteral("SELECT %1 FROM tblInvData WHERE intInvNumber = ?;").arg(kLineColumns), {number});
+    TStatement q =
+        Prepare(db,
+                QStringLiteral("SELECT %1 FROM tblInvData WHERE intInvNumber = ? ORDER BY intInvDataID;")
+                    .arg(kLineColumns),
+                {number});
     while (q.step()) {
         TrecWorkSheet sheet;
         sheet.strWorkSheetName = q.text(0);
@@ -268,16 +271,32 @@ void checkLines(const QList<TrecWorkSheet>& sheets) {
     }
 }
 
-void insertLines(TDatabase& db, int number, const QList<TrecWorkSheet>& sheets) {
-    QString placeholders = QStringLiteral("?");
+// The keys of a document's rows, in order, so that a re-save can store its rows under the same keys:
+// they go back into the pages they left, and the file does not fill with half-empty pages.
+QList<qint64> rowKeys(TDatabase& db, const QString& sql, int number) {
+    QList<qint64> keys;
+    TStatement q = Prepare(db, sql, {number});
+    while (q.step())
+        keys << q.integer64(0);
+    return keys;
+}
+
+TDbValue reusedKey(const QList<qint64>& keys, qsizetype index) {
+    return index < keys.size() ? TDbValue(keys.at(index)) : TDbValue::null();
+}
+
+void insertLines(TDatabase& db, int number, const QList<TrecWorkSheet>& sheets,
+                 const QList<qint64>& keys = {}) {
+    QString placeholders = QStringLiteral("?,?");
     for (int i = 1; i < 27; ++i)
         placeholders += QStringLiteral(",?");
-    TStatement insert(
-        db,
-        QStringLiteral("INSERT INTO tblInvData(intInvNumber,%1)VALUES(%2);").arg(kLineColumns, placeholders));
-    for (const TrecWorkSheet& sheet : sheets) {
+    TStatement insert(db, QStringLiteral("INSERT INTO tblInvData(intInvDataID,intInvNumber,%1)VALUES(%2);")
+                              .arg(kLineColumns, placeholders));
+    for (qsizetype s = 0; s < sheets.size(); ++s) {
+        const TrecWorkSheet& sheet = sheets.at(s);
         insert.reset();
         int index = 1;
+        insert.bind(index++, reusedKey(keys, s));
         insert.bind(index++, number);
         insert.bind(index++, sheet.strWorkSheetName);
         for (int position = 0; position <= kLastIntegerPosition; ++position)
@@ -289,13 +308,14 @@ void insertLines(TDatabase& db, int number, const QList<TrecWorkSheet>& sheets) 
     }
 }
 
-void insertSavedPrices(TDatabase& db, int number) {
-    TStatement insert(db,
-                      QStringLiteral("INSERT INTO tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,"
-                                     "dbMatPrc)VALUES(?,?,?,?);"));
+void insertSavedPrices(TDatabase& db, int number, const QList<qint64>& keys = {}) {
+    TStatement insert(
+        db, QStringLiteral("INSERT INTO tblSavedPrices(rowid,intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,"
+                           "dbMatPrc)VALUES(?,?,?,?,?);"));
     for (int item = 1; item <= kPriceItemCount; ++item) {
         insert.reset();
-        insert.bindAll({item, number, gLaborPrices[std::size_t(item)], gMaterialPrices[std::size_t(item)]});
+        insert.bindAll({reusedKey(keys, item - 1), item, number, gLaborPrices[std::size_t(item)],
+                        gMaterialPrices[std::size_t(item)]});
         insert.step();
     }
 }
@@ -315,7 +335,7 @@ void deleteAndCompact(const QString& sql, int number) {
         return;
     TDatabase db = OpenCompanyDatabase();
     if (deleteRows(db, sql, number))
-        Vacuum(db);
+        IncrementalVacuum(db);
 }
 
 // Closes the progress window however the save ends.
@@ -409,6 +429,7 @@ void pSaveInvoice() {
                                 QStringLiteral("Saving %1 %2...").arg(header.strInvName).arg(number));
     TDatabase db = OpenCompanyDatabase();
     bool deleted = false;
+    QList<qint64> lineKeys;
     {
         TTransaction transaction(db);
         for (const TrecLedgerPosting& posting : postings)
@@ -431,14 +452,23 @@ void pSaveInvoice() {
             values.emplace_back(number);
             bindAll(update, values);
             update.step();
+            lineKeys = rowKeys(
+                db,
+                QStringLiteral(
+                    "SELECT intInvDataID FROM tblInvData WHERE intInvNumber = ? ORDER BY intInvDataID;"),
+                number);
             deleted = deleteRows(db, kDeleteLines, number) || deleted;
         }
 
-        insertLines(db, number, lstvwInvoiceData);
+        insertLines(db, number, lstvwInvoiceData, lineKeys);
         // Documents without sheets keep no price copy; loading one later uses the prices at hand.
         if (!lstvwInvoiceData.isEmpty()) {
+            const QList<qint64> priceKeys = rowKeys(
+                db,
+                QStringLiteral("SELECT rowid FROM tblSavedPrices WHERE intPrcItemInvNum = ? ORDER BY rowid;"),
+                number);
             deleted = deleteRows(db, kDeleteSavedPrices, number) || deleted;
-            insertSavedPrices(db, number);
+            insertSavedPrices(db, number, priceKeys);
         }
         transaction.commit();
     }
@@ -446,9 +476,9 @@ void pSaveInvoice() {
     gInvHeader.strPaidInFull = header.strPaidInFull;
     gNewDocument = false;
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
-    // Compaction cannot run inside a transaction; the document is already safely stored.
+    // Compaction runs after the commit; the document is already safely stored.
     if (deleted)
-        Vacuum(db);
+        IncrementalVacuum(db);
 }
 
 void pDeleteInvoice() {

@@ -1,0 +1,80 @@
+#include "unitSchemaVersion.h"
+
+#include "unitAppInfo.h"
+#include "unitSQLite.h"
+#include "unitShowfrmSaving.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+// Files written before versions were kept compact with a full VACUUM after every delete; incremental
+// auto-vacuum gives the space of deleted rows back at the cost of those rows alone. Switching the
+// mode of a file that has tables needs one full VACUUM.
+void incrementalAutoVacuum(TDatabase& db) {
+    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
+    Vacuum(db);
+}
+
+const QList<TrecUpgradeStep> kSteps = {
+    {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
+};
+} // namespace
+
+int fSchemaVersion() {
+    return kSteps.isEmpty() ? 1 : kSteps.last().toVersion;
+}
+
+const QList<TrecUpgradeStep>& fUpgradeSteps() {
+    return kSteps;
+}
+
+int fDatabaseVersion(TDatabase& db) {
+    TStatement q = Prepare(db, QStringLiteral("PRAGMA user_version"));
+    q.step();
+    return std::max(1, q.integer(0));
+}
+
+void pSetDatabaseVersion(TDatabase& db, int version) {
+    // PRAGMA takes no bound values; the number is ours, never outside input.
+    Execute(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+void pUpgradeDatabase() {
+    TDatabase db = OpenCompanyDatabase();
+    {
+        // Only a database of this program is carried forward; any other file is left as it is for
+        // the start-up to report.
+        TStatement q =
+            Prepare(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
+                                       "name = 'tblCompanyInvData'"));
+        q.step();
+        if (q.integer(0) == 0)
+            return;
+    }
+    const int version = fDatabaseVersion(db);
+    if (version > fSchemaVersion())
+        throw EDatabaseError(
+            QStringLiteral("The database %1 was written by a newer version of %2 (database version %3; this "
+                           "program reads up to version %4). It was left unchanged. Use the newer program, "
+                           "or restore a backup made with this one.")
+                .arg(fDatabasePath(), fProductTitle())
+                .arg(version)
+                .arg(fSchemaVersion()));
+    std::optional<TSavingForm> progress;
+    for (const TrecUpgradeStep& step : kSteps) {
+        if (step.toVersion <= version)
+            continue;
+        if (!progress)
+            progress.emplace(QStringLiteral("Updating DataBase..."));
+        if (step.inTransaction) {
+            TTransaction transaction(db);
+            step.apply(db);
+            pSetDatabaseVersion(db, step.toVersion);
+            transaction.commit();
+        } else {
+            step.apply(db);
+            pSetDatabaseVersion(db, step.toVersion);
+        }
+    }
+}
