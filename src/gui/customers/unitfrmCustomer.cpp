@@ -73,17 +73,8 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
          [this] { pShowCustomerList(); }, [this](QTreeWidgetItem* item) { lstvCustomersClick(item); }});
 
     // The report prints the customers the list shows, in list order, each read again by its ID.
-    mPrintList = std::make_unique<TPrintListLink>(wkCustomerList, [this] {
-        TrecPrintList list;
-        for (int i = 0; i < lstvCustomers->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = lstvCustomers->topLevelItem(i);
-            TrecListRow row{item->text(0), {}};
-            for (int column = 1; column < lstvCustomers->columnCount(); ++column)
-                row.subItems << item->text(column);
-            list.rows << row;
-        }
-        return list;
-    });
+    mPrintList =
+        std::make_unique<TPrintListLink>(wkCustomerList, [this] { return fShownList(lstvCustomers); });
 }
 
 TfrmCustomer::~TfrmCustomer() = default;

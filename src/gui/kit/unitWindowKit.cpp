@@ -1,11 +1,13 @@
 #include "unitWindowKit.h"
 
 #include "unitDataModImages.h"
+#include "unitReportFeeds.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWidget>
 
 void pSetHint(QAction* action, const QString& hint) {
@@ -66,4 +68,16 @@ QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength) {
     field->setObjectName(QLatin1String(name));
     field->setMaxLength(maxLength);
     return field;
+}
+
+TrecPrintList fShownList(const QTreeWidget* list) {
+    TrecPrintList shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        TrecListRow row{item->text(0), {}};
+        for (int column = 1; column < list->columnCount(); ++column)
+            row.subItems << item->text(column);
+        shown.rows << row;
+    }
+    return shown;
 }

@@ -6,10 +6,12 @@
 #include <QList>
 #include <QString>
 
+struct TrecPrintList;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QToolBar;
+class QTreeWidget;
 class QWidget;
 
 // One rule for hints: the tooltip shows the hint (the caption when there is none), the status bar the
@@ -33,3 +35,7 @@ QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name = n
 
 // A one-line text field holding at most maxLength characters.
 QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength);
+
+// A list window's rows as shown, for its printed list: each row's first column as the caption, the
+// others (the hidden ones too) as its sub-items.
+TrecPrintList fShownList(const QTreeWidget* list);

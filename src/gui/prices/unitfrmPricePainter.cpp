@@ -64,17 +64,7 @@ TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
                                            [this](QTreeWidgetItem* item) { lstPriceClick(item); }});
 
     // The report prints the rows of the list as shown.
-    mPrintList = std::make_unique<TPrintListLink>(wkPriceSheet, [this] {
-        TrecPrintList list;
-        for (int i = 0; i < lstPrice->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = lstPrice->topLevelItem(i);
-            TrecListRow row{item->text(pcDescription), {}};
-            for (int column = pcLaborPrice; column <= pcPriceItmID; ++column)
-                row.subItems << item->text(column);
-            list.rows << row;
-        }
-        return list;
-    });
+    mPrintList = std::make_unique<TPrintListLink>(wkPriceSheet, [this] { return fShownList(lstPrice); });
 }
 
 TfrmPricePainter::~TfrmPricePainter() = default;
