@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 #include <sqlite3.h>
 #include <thread>
@@ -33,6 +34,8 @@ private slots:
     void badDateTexts_data();
     void badDateTexts();
     void colours();
+    void typedDecimals_data();
+    void typedDecimals();
 
     void valuesRoundTripAsEncoded();
     void openNeverCreatesTheFile();
@@ -185,6 +188,47 @@ void TestDatabaseAccess::colours() {
     QCOMPARE(fGreen(c), 115);
     QCOMPARE(fBlue(c), 225);
     QCOMPARE(fToQColor(c), QColor(0, 115, 225));
+}
+
+void TestDatabaseAccess::typedDecimals_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("allowNegative");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits") << "en_US"
+                            << "125" << false << true << 125.0;
+    QTest::newRow("decimal") << "en_US"
+                             << "12.75" << false << true << 12.75;
+    QTest::newRow("leading point") << "en_US"
+                                   << ".5" << false << true << 0.5;
+    QTest::newRow("trailing point") << "en_US"
+                                    << "5." << false << true << 5.0;
+    QTest::newRow("de_DE comma") << "de_DE"
+                                 << "12,75" << false << true << 12.75;
+    QTest::newRow("negative where meaningful") << "en_US"
+                                               << "-3.5" << true << true << -3.5;
+    const char* const refused[] = {"",      ".",  "nan", "NaN", "inf", "-inf",  "1e3",  "1E-5",
+                                   "1,000", "+3", "-3",  " 5",  "5 ",  "1.2.3", "0x10", "١٢"};
+    for (const char* text : refused)
+        QTest::addRow("refused: \"%s\"", text) << "en_US" << QString::fromUtf8(text) << false << false << 0.0;
+    QTest::newRow("de_DE refuses the point") << "de_DE"
+                                             << "12.75" << false << false << 0.0;
+    QTest::newRow("a lone minus") << "en_US"
+                                  << "-" << true << false << 0.0;
+}
+
+void TestDatabaseAccess::typedDecimals() {
+    QFETCH(QString, text);
+    QFETCH(bool, allowNegative);
+    QLocale::setDefault(QLocale(FETCH(QString, locale)));
+    const bool valid = FETCH(bool, valid);
+    QCOMPARE(fIsDecimal(text, allowNegative), valid);
+    if (valid)
+        QCOMPARE(fReadDecimal(text, allowNegative), FETCH(double, value));
+    else
+        QVERIFY_THROWS_EXCEPTION(EConvertError, fReadDecimal(text, allowNegative));
+    pUseTestLocale();
 }
 
 void TestDatabaseAccess::valuesRoundTripAsEncoded() {

@@ -16,6 +16,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -182,6 +183,11 @@ private slots:
     void loneDecimalSeparatorKeepsTheDocument();
     void keyFilterOfExtraCharges();
     void notesDialog();
+    void taxRatesTakenOnTheReloadAfterSaveAreKept();
+    void areaNotesStopAtTheirLimitWhereTheCaretIs();
+    void enterInAFieldPressesNoButton();
+    void editSavedPricesShowsTheRepricedSheets();
+    void radioButtonsCountHoweverTheyAreChosen();
     void paidAndDepositDialog_data();
     void paidAndDepositDialog();
     void paidAndDepositRejectsALoneSeparator();
@@ -711,6 +717,125 @@ void triggerToolButton(QDialog* dialog, const char* action) {
     a->trigger();
 }
 } // namespace
+
+void TestDocumentEditor::taxRatesTakenOnTheReloadAfterSaveAreKept() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    TTestDataFolder::exec(
+        QStringLiteral("UPDATE tblInvHeader SET strUseTax2 = '-1' WHERE intInvNumber = 512"));
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET dbTaxRate2 = 0.06"));
+    pLoadCompanyData();
+    MessageBoxSeam::queueAnswer(QMessageBox::No); // keep the saved rates on opening
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        const QString oldTax = text(e, "txtInvoiceTaxTotal");
+        QTest::keyClicks(child<QLineEdit>(e, "txtCustPO"), QStringLiteral("PO-1"));
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes); // the reload after the save asks again
+        child<QAction>(e, "actSave")->trigger();
+        QCOMPARE(MessageBoxSeam::shown().size(), 2);
+        QCOMPARE(gInvHeader.dbTaxRate2, 0.06);
+        // The taken rate counts at once and is a change still to be saved.
+        QCOMPARE(text(e, "txtInvoiceTaxTotal"), QStringLiteral("$23.82")); // 396.92 x 0.06
+        QVERIFY(text(e, "txtInvoiceTaxTotal") != oldTax);
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes); // closing: save
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT dbTaxRate2 FROM tblInvHeader WHERE intInvNumber = 512")),
+             QStringLiteral("0.06"));
+}
+
+void TestDocumentEditor::areaNotesStopAtTheirLimitWhereTheCaretIs() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        child<QTabWidget>(e, "PageControlWorkSheet")->setCurrentIndex(4);
+        auto* notes = child<QPlainTextEdit>(e, "txtAreaNotes");
+        notes->setFocus();
+        const QString full(240, QLatin1Char('a'));
+        QTest::keyClicks(notes, full);
+        QCOMPARE(lstvwInvoiceData.at(0)[wsAraNotes], full);
+        QTest::keyClicks(notes, QStringLiteral("ZY"));
+        QCOMPARE(notes->toPlainText(), full); // the keys past the limit are dropped, not put in front
+        QCOMPARE(notes->textCursor().position(), 240);
+        QCOMPARE(lstvwInvoiceData.at(0)[wsAraNotes], full);
+        // Typed in the middle, the text stays at the limit and the caret goes on from where it was.
+        notes->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(notes, QStringLiteral("B"));
+        QCOMPARE(notes->toPlainText().size(), 240);
+        QVERIFY(notes->toPlainText().startsWith(QLatin1String("Ba")));
+        QCOMPARE(notes->textCursor().position(), 1);
+        QCOMPARE(lstvwInvoiceData.at(0)[wsAraNotes], notes->toPlainText());
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::enterInAFieldPressesNoButton() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        for (const char* name : {"txtCustPO", "txtcustTaxExemptNumber"}) {
+            auto* field = child<QLineEdit>(e, name);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+            QVERIFY2(QApplication::activeModalWidget() == e, name); // no chooser came up
+        }
+        newDocumentWithSheet(e);
+        auto* area = child<QLineEdit>(e, "txtAreaName");
+        QTest::keyClick(area, Qt::Key_Return);
+        QVERIFY(QApplication::activeModalWidget() == e);
+        QCOMPARE(child<QStackedWidget>(e, "PageControlInvoice")->currentIndex(), 1);
+        QCOMPARE(lstvwInvoiceData.size(), 1);
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::editSavedPricesShowsTheRepricedSheets() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        // Interior painting (item 1) at double the labour price: 472 sq ft x 2 coats x 0.21 more.
+        QTimer::singleShot(0, [] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            QVERIFY(sheet && sheet->objectName() == QLatin1String("TfrmPricePainter"));
+            auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("lstPrice"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(0)).center());
+            auto* labor = sheet->findChild<QLineEdit*>(QStringLiteral("txtLaborPrice"));
+            labor->selectAll();
+            QTest::keyClicks(labor, QStringLiteral("0.42"));
+            sheet->findChild<QAction*>(QStringLiteral("actSave"))->trigger();
+            sheet->close();
+        });
+        child<QAction>(e, "actEditPrices")->trigger();
+        const QString total = text(e, "txtInvoiceTotal");
+        QCOMPARE(total, QStringLiteral("$595.16")); // 396.92 + 472 x 2 x 0.21
+        auto* list = child<QTreeWidget>(e, "lstvwWorkSheetName");
+        QCOMPARE(list->topLevelItem(0)->text(2), total);
+    });
+}
+
+void TestDocumentEditor::radioButtonsCountHoweverTheyAreChosen() {
+    TTestDataFolder folder;
+    onEditor([&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        // A screen reader's toggle, and a program setting the state, not a click.
+        auto* exterior = child<QRadioButton>(e, "rbtnExterior");
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(exterior);
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        if (!exterior->isChecked()) // a platform without toggle on radio buttons presses instead
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(exterior->isChecked());
+        QCOMPARE(lstvwInvoiceData.at(0)[wsIntExt], QStringLiteral("1"));
+        child<QRadioButton>(e, "rbtnAreaWorkOn2")->setChecked(true);
+        QCOMPARE(lstvwInvoiceData.at(0)[wsAreaWorkOn], QStringLiteral("2"));
+        QVERIFY(!child<QWidget>(e, "SpinEditAreaHeight")->isVisible());
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+}
 
 void TestDocumentEditor::notesDialog() {
     TTestDataFolder folder;

@@ -59,6 +59,7 @@ private slots:
     void cleanup() { mFolder.reset(); }
 
     void postReportMonthAccumulates();
+    void monthWithoutANumberStopsTheSave();
     void paidInvoiceFollowsItsMonth();
     void creditSavedTwiceSubtractsOnce();
     void invoiceTurnedCreditCancelsOut();
@@ -93,6 +94,20 @@ void TestDocumentsLedger::postReportMonthAccumulates() {
     QCOMPARE_SUMS(monthSums(2011, 3), (QList<double>{0.5, 2, 3, 4, 5, 6, 89.75, 50.125}));
     QCOMPARE_SUMS(monthSums(2012, 3), (QList<double>{1, 1, 1, 1, 1, 1, 1, 1}));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("2"));
+}
+
+void TestDocumentsLedger::monthWithoutANumberStopsTheSave() {
+    startInvoice(kInvoice);
+    gInvHeader.strPaidInFull = true;
+    pSaveInvoice();
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblReport SET dbLbrTotal = NULL"));
+    const QString before = TTestDataFolder::dumpDatabase();
+    // Taking the posting back would count the month from 0 and lose its earlier sales.
+    gInvHeader.strPaidInFull = false;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pSaveInvoice());
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pPostReportMonth(1, 0, 0, 0, 0, 0, 1, 0, QDate(2011, 3, 5)));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
 }
 
 void TestDocumentsLedger::paidInvoiceFollowsItsMonth() {

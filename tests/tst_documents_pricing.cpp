@@ -144,6 +144,13 @@ void TestDocumentsPricing::extraChargeTexts_data() {
     QTest::newRow("trailing separator") << "5." << 5.0 << true;
     QTest::newRow("lone separator") << "." << 0.0 << false;
     QTest::newRow("letters") << "abc" << 0.0 << false;
+    // What the locale's number reader took and no typed amount holds.
+    QTest::newRow("not a number") << "nan" << 0.0 << false;
+    QTest::newRow("infinity") << "inf" << 0.0 << false;
+    QTest::newRow("exponent") << "1e3" << 0.0 << false;
+    QTest::newRow("digit grouping") << "1,000" << 0.0 << false;
+    QTest::newRow("sign") << "-5" << 0.0 << false;
+    QTest::newRow("blank") << " 5" << 0.0 << false;
 }
 
 void TestDocumentsPricing::extraChargeTexts() {

@@ -58,12 +58,18 @@ void TestDocumentsTotals::currencyText_data() {
     QTest::newRow("half cent from the four-decimal amount") << 2.675 << "$2.68";
     QTest::newRow("half cent below zero") << -0.125 << "($0.13)";
     QTest::newRow("rounds to zero without a sign") << -0.00004 << "$0.00";
+    // Ten-thousandths of these no longer fit 64 bits; the amount still shows as it is.
+    QTest::newRow("a trillion") << 1e12 << "$1,000,000,000,000.00";
+    QTest::newRow("above 922 trillion") << 1e15 << "$1,000,000,000,000,000.00";
+    QTest::newRow("far above") << -4.5e18 << "($4,500,000,000,000,000,000.00)";
 }
 
 void TestDocumentsTotals::currencyText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(Curr(value), text);
+    // Not a number is never shown as an amount.
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Curr(std::nan("")));
 }
 
 void TestDocumentsTotals::taxes_data() {

@@ -6,6 +6,7 @@
 #include "unitAppPreferences.h"
 #include "unitClock.h"
 #include "unitGuiApplication.h"
+#include "unitPlanner.h"
 #include "unitSQLite.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
@@ -73,6 +74,7 @@ private slots:
     void launcherFlags();
     void closeSavesPreferencesAndCleansPlanner_data();
     void closeSavesPreferencesAndCleansPlanner();
+    void plannerCleanUpIsAllOrNothingAndKeepsWhatItCannotRead();
     void progressWindowTicks();
     void helpFileMissing();
     void aboutBox();
@@ -306,6 +308,56 @@ void TestMainWindow::closeSavesPreferencesAndCleansPlanner() {
         QCOMPARE(left, QStringList({"ends a second later", "ends today"}));
         QCOMPARE(captions, QStringList{"Cleaning Database..."});
     }
+}
+
+void TestMainWindow::plannerCleanUpIsAllOrNothingAndKeepsWhatItCannotRead() {
+    const QDate today(2026, 12, 12);
+    pSetNowForTest(QDateTime(today, QTime(9, 30)));
+    TTestDataFolder folder;
+    TTestDataFolder::exec(QStringLiteral("DELETE FROM tblPlanner"));
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblPlannerSettings SET intRemoveActivity = 1"));
+    auto addActivity = [](const QString& name, const QString& end) {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(
+            db,
+            QStringLiteral("INSERT INTO tblPlanner (intActMasterID, intActYear, intActDayOfYear, "
+                           "strActStartDateTime, strActEndDateTime, strActivity, strActPriority, strActNote) "
+                           "VALUES (1, 0, 0, ?, ?, ?, '0', '')"),
+            {end, end, name});
+    };
+    addActivity(QStringLiteral("old 1"), QStringLiteral("1/5/2026"));
+    addActivity(QStringLiteral("unreadable"), QStringLiteral("the fifth of May"));
+    addActivity(QStringLiteral("old 2"), QStringLiteral("2/5/2026 8:00:00 AM"));
+    addActivity(QStringLiteral("today"), fDateToDb(today));
+    const auto left = [] {
+        return TTestDataFolder::scalar(
+            QStringLiteral("SELECT group_concat(strActivity, '|') FROM (SELECT strActivity FROM tblPlanner "
+                           "ORDER BY intActID)"));
+    };
+
+    // A failure part-way removes nothing.
+    TTestDataFolder::exec(
+        QStringLiteral("CREATE TRIGGER tFail BEFORE DELETE ON tblPlanner WHEN "
+                       "old.strActivity = 'old 2' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); "
+                       "END;"));
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, pCleanPlanner(today));
+    QCOMPARE(left(), QStringLiteral("old 1|unreadable|old 2|today"));
+    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFail"));
+
+    // The unreadable row stays, the rest goes, and the closing window says so once.
+    MessageBoxSeam::enable();
+    MessageBoxSeam::clear();
+    {
+        TfrmMain w;
+        w.show();
+        QVERIFY(w.close());
+    }
+    QCOMPARE(left(), QStringLiteral("unreadable|today"));
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{
+                 "Error: 1 planner activities could not be read and were kept ('the fifth of May' is not a "
+                 "valid date and time)."});
+    pSetNowForTest({});
 }
 
 void TestMainWindow::progressWindowTicks() {

@@ -4,6 +4,7 @@
 #include "unitAppInfo.h"
 #include "unitGuiApplication.h"
 #include "unitModPrintData.h"
+#include "unitPriceData.h"
 #include "unitRecords.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
@@ -119,6 +120,7 @@ private slots:
     void savedPricesOfTheCurrentDocumentOnly_data();
     void savedPricesOfTheCurrentDocumentOnly();
     void cancelWithoutChangesReturnsToTheList();
+    void rowsFollowTheItemNumbersWhateverTheTableOrder();
     void printsTheSheetInTheProEditionOnly_data();
     void printsTheSheetInTheProEditionOnly();
     void launchedFromMainWindowAndEditor();
@@ -475,6 +477,26 @@ void TestPriceSheet::cancelWithoutChangesReturnsToTheList() {
     QVERIFY(MessageBoxSeam::shown().isEmpty());
     QVERIFY(browsing(&w));
     QCOMPARE(w.focusWidget(), priceList(&w));
+}
+
+void TestPriceSheet::rowsFollowTheItemNumbersWhateverTheTableOrder() {
+    TTestDataFolder folder;
+    // The rows stored from the last item to the first, and a document's own prices for item 1.
+    TTestDataFolder::exec(QStringLiteral("CREATE TABLE tmpPrices AS SELECT * FROM tblPrices"));
+    TTestDataFolder::exec(QStringLiteral("DELETE FROM tblPrices"));
+    TTestDataFolder::exec(
+        QStringLiteral("INSERT INTO tblPrices SELECT * FROM tmpPrices ORDER BY intPrcItemNumID DESC"));
+    TTestDataFolder::exec(QStringLiteral("DROP TABLE tmpPrices"));
+    addSavedPrices(600, 100);
+    const QList<TrecPriceItem> general = fQueryPriceList(false, 0);
+    QCOMPARE(general.size(), qsizetype(22));
+    QCOMPARE(general.first().intPrcItemNumID, 1);
+    QCOMPARE(general.first().strPrcItemName, QStringLiteral("Interior Painting - per SQFT"));
+    QCOMPARE(general.last().intPrcItemNumID, 22);
+    const QList<TrecPriceItem> saved = fQueryPriceList(true, 600);
+    QCOMPARE(saved.first().strPrcItemName, QStringLiteral("Interior Painting - per SQFT"));
+    QCOMPARE(saved.first().dbLbrPrc, 101.0); // item 1 of document 600: 1 + 100
+    QCOMPARE(saved.at(4).dbLbrPrc, 105.0);
 }
 
 void TestPriceSheet::printsTheSheetInTheProEditionOnly_data() {

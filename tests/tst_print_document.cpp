@@ -72,12 +72,14 @@ private slots:
     void rowsAreTheDescriptionLines();
     void longDocumentContinuesWithEveryPageItem();
     void changesOfOneRequestDoNotReachTheNext();
+    void singleLineFieldsStayInTheirBoxes();
+    void fiveLineFootNoteAndAcceptancePrintWhole();
 };
 
 void TestPrintDocument::blocksStackUnderTheLogo_data() {
     QTest::addColumn<int>("edition");
     QTest::addColumn<int>("companyLines"); // 2: name and main phone; 3: name, address, city; 11: all
-    QTest::addColumn<bool>("largeLogo");   // a 400 x 100 logo; none when false
+    QTest::addColumn<bool>("largeLogo");   // a 200 x 100 logo, 1.3 high; none when false
     QTest::addColumn<QStringList>("tops");
     QTest::newRow("no logo, three company lines") << 2 << 3 << false
                                                   << QStringList{"rvtxtCompName=0.1",
@@ -113,7 +115,7 @@ void TestPrintDocument::blocksStackUnderTheLogo() {
     TTestDataFolder folder;
     pSetEditionForTest(FETCH(int, edition));
     if (FETCH(bool, largeLogo))
-        pWriteLogo(400, 100);
+        pWriteLogo(200, 100);
     pStartPrintDocument(kInvoice);
     gCmpnyInvData.gLargeLogo = FETCH(bool, largeLogo);
     switch (FETCH(int, companyLines)) {
@@ -168,7 +170,8 @@ void TestPrintDocument::logoSizing_data() {
     QTest::addColumn<int>("pixelHeight");
     QTest::addColumn<double>("width"); // 0: no logo
     QTest::addColumn<double>("height");
-    QTest::newRow("Pro large, capped") << 3 << kEstimate << "-1" << 400 << 100 << 3.85 << 1.3;
+    // A wide logo is capped at 3.85 and keeps its proportions, so it is lower than the large height.
+    QTest::newRow("Pro large, capped") << 3 << kEstimate << "-1" << 400 << 100 << 3.85 << 0.9625;
     QTest::newRow("Pro small") << 3 << kEstimate << "0" << 400 << 100 << 2.8 << 0.7;
     QTest::newRow("Pro large, in proportion") << 3 << kInvoice << "-1" << 200 << 100 << 2.6 << 1.3;
     QTest::newRow("Standard is always small") << 2 << kInvoice << "-1" << 200 << 100 << 1.4 << 0.7;
@@ -420,6 +423,58 @@ void TestPrintDocument::changesOfOneRequestDoNotReachTheNext() {
     QCOMPARE(find(page, QStringLiteral("rvtxtCustComp"))->textColor, QColor(Qt::black));
     QVERIFY(!page.fFind(QStringLiteral("rvrecAcceptanceInfo")));
     QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
+}
+
+void TestPrintDocument::singleLineFieldsStayInTheirBoxes() {
+    TTestDataFolder folder;
+    pSetEditionForTest(3);
+    pLoadCompanyData();
+    pStartPrintDocument(kInvoice);
+    // The longest texts the windows accept, in the widest letters.
+    gInvHeader.strCustPONumber = QString(25, QLatin1Char('W'));
+    gInvHeader.strCustTaxExemptNum = QString(25, QLatin1Char('M'));
+    gCompanyData.gCompName = QStringLiteral("Brush & Roller Painting and Decorating, LLC");
+    gCompanyData.gCompLicName1 = QString(20, QLatin1Char('W'));
+    gCompanyData.gCompLicNum1 = QString(20, QLatin1Char('8'));
+    const TReportPages pages = documentPages();
+    pSaveForLooking(pages, QStringLiteral("long-fields"));
+    const TReportPage page = pages.pages.first();
+    for (const char* name : {"rvtxtCustPO", "rvtxtCustTaxEmptNumber", "rvtxtCompName", "rvtxtCompLicName1"}) {
+        const TPagePrimitive* field = page.fFind(QString::fromLatin1(name));
+        QVERIFY2(field, name);
+        const double width = fReportTextWidth(field->font, field->text);
+        QVERIFY2(width <= field->rect.width() + 1e-6, qPrintable(QStringLiteral("%1: %2 wide in %3")
+                                                                     .arg(QLatin1String(name))
+                                                                     .arg(width)
+                                                                     .arg(field->rect.width())));
+        QVERIFY2(field->font.pointSize >= 7.0 - 1e-9, name); // shrunk no further than 70 %
+    }
+    // A company line that fits at a smaller size keeps every letter; what does not is cut visibly.
+    QCOMPARE(page.fFind(QStringLiteral("rvtxtCompName"))->text, gCompanyData.gCompName);
+    QVERIFY(page.fFind(QStringLiteral("rvtxtCustPO"))->text.endsWith(QChar(0x2026)));
+    // Untouched where it fits.
+    QCOMPARE(page.fFind(QStringLiteral("rvtxtCustComp"))->font.pointSize, 10.0);
+}
+
+void TestPrintDocument::fiveLineFootNoteAndAcceptancePrintWhole() {
+    TTestDataFolder folder;
+    pStartPrintDocument(kEstimate);
+    QStringList five;
+    for (int i = 1; i <= 5; ++i)
+        five << QStringLiteral("Line %1 of the note, long enough to fill the width of its box.").arg(i);
+    gPrintData.strFootNotes = five.join(QLatin1Char('\n'));
+    gCmpnyInvData.gAcceptanceInfo = five.join(QLatin1Char('\n'));
+    gInvHeader.bSignatureLine = true;
+    const TReportPages pages = documentPages();
+    pSaveForLooking(pages, QStringLiteral("five-line-notes"));
+    const TReportPage page = pages.pages.first();
+    for (const char* name : {"rvtxtInvFootNotes", "rvtxtAcceptanceInfo"}) {
+        QString printed = page.fText(QString::fromLatin1(name));
+        printed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (const QString& line : five)
+            QVERIFY2(printed.simplified().contains(line),
+                     qPrintable(QLatin1String(name) + QStringLiteral(": ") + printed));
+    }
 }
 
 PAINTER_TEST_MAIN(TestPrintDocument)

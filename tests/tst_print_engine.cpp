@@ -199,13 +199,25 @@ void TestPrintEngine::memosTruncateOrContinue() {
     project.pSetParameter(QStringLiteral("Body"), lines.join(QStringLiteral("\r\n")));
     TReportPages out;
     pExecuteReport(project, QStringLiteral("ReportNotes"), out);
-    // 0.5 high holds three lines of Arial 10: the memo continues on new pages, the truncated one stops.
+    // 0.5 high holds three lines of Arial 10: the memo continues on new pages. The truncated one is
+    // set smaller to print whole; at its floor (5 points) it still holds only six lines and stops.
     QCOMPARE(out.size(), 3);
     QCOMPARE(texts(out.pages.at(0), QStringLiteral("Body")), lines.mid(0, 3));
     QCOMPARE(texts(out.pages.at(1), QStringLiteral("Body")), lines.mid(3, 3));
     QCOMPARE(texts(out.pages.at(2), QStringLiteral("Body")), lines.mid(6));
-    QCOMPARE(texts(out.pages.at(0), QStringLiteral("Short")), lines.mid(0, 3));
-    QCOMPARE(texts(out.pages.at(1), QStringLiteral("Short")), lines.mid(0, 3));
+    QCOMPARE(texts(out.pages.at(0), QStringLiteral("Short")), lines.mid(0, 6));
+    QCOMPARE(texts(out.pages.at(1), QStringLiteral("Short")), lines.mid(0, 6));
+    QCOMPARE(out.pages.at(0).fFind(QStringLiteral("Short"))->font.pointSize, 5.0);
+    for (const TPagePrimitive* line : out.pages.at(0).fFindAll(QStringLiteral("Short")))
+        QVERIFY(line->rect.bottom() <= 1.0 + 0.5 + 1e-6);
+
+    // Four lines fit at a size between.
+    project.pSetParameter(QStringLiteral("Body"), lines.mid(0, 4).join(QStringLiteral("\r\n")));
+    TReportPages four;
+    pExecuteReport(project, QStringLiteral("ReportNotes"), four);
+    QCOMPARE(texts(four.pages.at(0), QStringLiteral("Short")), lines.mid(0, 4));
+    const double size = four.pages.at(0).fFind(QStringLiteral("Short"))->font.pointSize;
+    QVERIFY2(size < 10 && size > 5, qPrintable(QString::number(size)));
     QCOMPARE(out.pages.at(2).fText(QStringLiteral("PageNumber")), QStringLiteral("Page 3 of\u2019 3"));
 }
 

@@ -38,6 +38,8 @@ private slots:
     void customerRowsComeFromTheTable_data();
     void customerRowsComeFromTheTable();
     void wrappedFieldsPushDownWhatIsBelow();
+    void fieldsOfARowKeepItsTop();
+    void taxReportRowsStartUnderTheRule();
     void plannerFillsOneSetOfColumns_data();
     void plannerFillsOneSetOfColumns();
     void listsPrintAsShown();
@@ -177,6 +179,7 @@ void TestPrintFeeds::wrappedFieldsPushDownWhatIsBelow() {
         return list;
     });
     const TReportPages pages = printPages(wkCustomerList);
+    pSaveForLooking(pages, QStringLiteral("customer-list"));
     const QList<TPagePrimitive>& items = pages.pages.first().primitives;
     int wrapped = 0;
     for (const TPagePrimitive& a : items) {
@@ -193,6 +196,57 @@ void TestPrintFeeds::wrappedFieldsPushDownWhatIsBelow() {
         }
     }
     QVERIFY(wrapped >= 3); // the long name took two lines, Joe's company one
+}
+
+void TestPrintFeeds::fieldsOfARowKeepItsTop() {
+    TTestDataFolder folder;
+    // A saved-documents row whose customer name wraps: the number, kind, company, total and info
+    // stay on the row's first line, and the next row starts under the wrapped name.
+    pSetPrintListSource(wkSavedDocuments, [] {
+        TrecPrintList list;
+        list.rows = {
+            listRow(QStringLiteral("500"),
+                    {QStringLiteral("Invoice"), QStringLiteral("Maximilian Alexander Worthington-Smythe"),
+                     QStringLiteral("Janes Place"), QStringLiteral("$1,234.56"), QStringLiteral("Paid")}),
+            listRow(QStringLiteral("501"),
+                    {QStringLiteral("Estimate"), QStringLiteral("Joe Blow"), QStringLiteral("Joes Bar"),
+                     QStringLiteral("$10.00"), QString()})};
+        return list;
+    });
+    const TReportPages pages = printPages(wkSavedDocuments);
+    pSaveForLooking(pages, QStringLiteral("saved-documents-list"));
+    const TReportPage page = pages.pages.first();
+    const auto tops = [&page](const char* item) {
+        QList<double> out;
+        for (const TPagePrimitive* p : page.fFindAll(QString::fromLatin1(item)))
+            out << p->rect.top();
+        return out;
+    };
+    const QList<double> customer = tops("rvstrCustomer");
+    QVERIFY(customer.size() >= 3); // two lines for the long name, one for Joe
+    for (const char* item : {"rvstrInvNumber", "rvstrInvType", "rvstrCompany", "rvstrTotal", "rvstrInfo"}) {
+        const QList<double> top = tops(item);
+        QVERIFY2(qAbs(top.value(0) - customer.at(0)) < 1e-9, item);
+        QVERIFY2(top.value(1) > customer.at(1) + 1e-9, item); // the next row is below the wrapped line
+    }
+}
+
+void TestPrintFeeds::taxReportRowsStartUnderTheRule() {
+    TTestDataFolder folder;
+    pSetPrintListSource(wkSalesTaxReport, [] {
+        TrecPrintList list;
+        list.typeIndex = 1;
+        list.rows = {listRow(QStringLiteral("March 2024"), {QStringLiteral("Labor")})};
+        return list;
+    });
+    const TReportPages pages = printPages(wkSalesTaxReport);
+    pSaveForLooking(pages, QStringLiteral("tax-report"));
+    const TReportPage page = pages.pages.first();
+    const TPagePrimitive* rule = page.fFind(QStringLiteral("hlineTaxSalesHeadings"));
+    const TPagePrimitive* first = page.fFind(QStringLiteral("rvstrDate"));
+    QVERIFY(rule && first);
+    QVERIFY2(first->rect.top() >= rule->rect.top() + 0.04,
+             qPrintable(QStringLiteral("%1 on the rule at %2").arg(first->rect.top()).arg(rule->rect.top())));
 }
 
 void TestPrintFeeds::plannerFillsOneSetOfColumns_data() {

@@ -7,6 +7,7 @@
 #include "unitCompanyData.h"
 #include "unitInvoice.h"
 #include "unitRecords.h"
+#include "unitReportRender.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
@@ -71,6 +72,14 @@ inline int fPdfPageCount(const QList<TrecPdfWord>& words) {
     for (const TrecPdfWord& word : words)
         pages = std::max(pages, word.page);
     return pages;
+}
+
+// With PAINTER_SCREENSHOT_DIR set, the pages are also written there as name.pdf, to be looked at
+// (pdftoppm -png turns them into pictures).
+inline void pSaveForLooking(const TReportPages& pages, const QString& name) {
+    const QString dir = qEnvironmentVariable("PAINTER_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        pWriteReportPdf(pages, dir + QLatin1Char('/') + name + QStringLiteral(".pdf"), {});
 }
 
 // pdfinfo's fields by name.

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <cmath>
 
 QString fBoolToDb(bool value) {
     return value ? QStringLiteral("-1") : QStringLiteral("0");
@@ -30,6 +31,41 @@ QString fRealToText(double value) {
 
 double fRealForDb(double value) {
     return QString::number(value, 'g', 15).toDouble();
+}
+
+bool fIsDecimal(const QString& text, bool allowNegative) {
+    const QString separator = QLocale().decimalPoint();
+    qsizetype i = 0;
+    if (allowNegative && text.startsWith(QLatin1Char('-')))
+        ++i;
+    bool digits = false;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits = true;
+        } else if (!separatorSeen && text.mid(i, separator.size()) == separator) {
+            separatorSeen = true;
+            i += separator.size() - 1;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+double fReadDecimal(const QString& text, bool allowNegative) {
+    bool ok = fIsDecimal(text, allowNegative);
+    double value = 0;
+    if (ok) {
+        QString plain = text;
+        plain.replace(QLocale().decimalPoint(), QStringLiteral("."));
+        value = plain.toDouble(&ok); // the C locale's reader: a point, nothing else
+        ok = ok && std::isfinite(value);
+    }
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
 }
 
 namespace {

@@ -17,6 +17,13 @@ double fRealForDb(double value);
 // The 15-digit text with a point, whatever the locale (0.0123, 21.55, 1E-05).
 QString fRealToText(double value);
 
+// A number as the user types it: digits with at most one decimal separator of the user's locale, and
+// a leading minus sign only where allowNegative says a negative is meaningful. Nothing else reads as
+// a number: no blanks, digit grouping, exponents, "nan" or "inf". EConvertError otherwise, also for
+// empty text and a lone separator.
+double fReadDecimal(const QString& text, bool allowNegative = false);
+bool fIsDecimal(const QString& text, bool allowNegative = false);
+
 // Formats of the user's locale, forced to a four-digit year and without a time-zone suffix.
 QString fShortDateFormat();
 QString fLongTimeFormat();

@@ -23,13 +23,7 @@ TrecAreaFigures fAreaFigures(int areaWorkOn, int length, int width, int height) 
 }
 
 double fExtraChargeValue(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const double value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
+    return text.isEmpty() ? 0 : fReadDecimal(text);
 }
 
 double fWorkSheetTotalValue(const TrecWorkSheet& sheet) {

@@ -25,7 +25,8 @@ struct TrecWorkSheetAmounts {
 TrecWorkSheetAmounts fPriceWorkSheet(const TrecWorkSheet& sheet, int discountPercent,
                                      const TPriceTable& laborPrices, const TPriceTable& materialPrices);
 
-// An extra charge text in the locale's number format; empty is 0. EConvertError otherwise.
+// An extra charge as typed (digits and one decimal separator of the locale); empty is 0.
+// EConvertError otherwise.
 double fExtraChargeValue(const QString& text);
 // The computed sheet total of position 25 as a number (0 when not computed yet).
 double fWorkSheetTotalValue(const TrecWorkSheet& sheet);

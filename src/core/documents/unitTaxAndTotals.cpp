@@ -15,6 +15,13 @@ qint64 fCurrencyUnits(double value) {
 }
 
 QString Curr(double value) {
+    if (!std::isfinite(value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+    // Beyond this, ten-thousandths of the amount no longer fit in 64 bits; a double holds no cents
+    // there anyway, so the amount is shown as it stands, to the cent.
+    constexpr double kLargestCountable = 9e14;
+    if (std::fabs(value) >= kLargestCountable)
+        return QLocale().toCurrencyString(std::round(value * 100.0) / 100.0, QString(), 2);
     const qint64 units = fCurrencyUnits(value);
     // Cents from the four-decimal amount, halves away from zero as a cash register shows them;
     // working on the integer keeps binary fractions out of the last digit.
@@ -143,12 +150,23 @@ void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& p) {
                                           "WHERE intReportYear = ? AND intReportMonth = ?;"),
                            {year, month});
     q.step();
+    for (double amount : p.amounts)
+        if (!std::isfinite(amount))
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(amount));
     const qint64 rowKey = q.integer64(0);
     if (rowKey != 0) {
         std::array<double, 8> sums{};
         // Each amount is taken at its stored precision, so taking back a posting leaves exactly 0.
-        for (std::size_t i = 0; i < sums.size(); ++i)
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            // A month whose sum is no number cannot be added to: it would start again from 0 and
+            // the month's earlier sales would vanish from the report.
+            if (q.isNull(int(i) + 3))
+                throw EConvertError(QStringLiteral("The sales tax ledger of %1/%2 holds no number; nothing "
+                                                   "was saved. Restore a backup made before the damage.")
+                                        .arg(month)
+                                        .arg(year));
             sums[i] = q.real(int(i) + 3) + fRealForDb(p.amounts[i]);
+        }
         Execute(
             db,
             QStringLiteral("UPDATE tblReport SET dbLbrTax1Total = ?,dbLbrTax2Total = ?,dbLbrTax3Total = ?,"

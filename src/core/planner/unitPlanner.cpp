@@ -29,23 +29,39 @@ int pCleanPlanner(const QDate& today) {
     const int days = fPlannerDaysKept(code);
     if (days == 0)
         return 0;
-    pShowSavingForm(QStringLiteral("Cleaning Database..."));
+    TSavingForm progress(QStringLiteral("Cleaning Database..."));
     const QDateTime cutOff(today.addDays(-days), QTime(0, 0));
-    int removed = 0;
+    // What goes is decided first and removed in one transaction: all of it, or nothing. A row whose
+    // end no longer reads as a date and time is kept, and reported once when the rest is done.
+    QList<qint64> ended;
+    int unreadable = 0;
+    QString firstUnreadable;
     {
         TStatement q = Prepare(db, QStringLiteral("SELECT intActID,strActEndDateTime FROM tblPlanner;"));
-        TStatement remove = Prepare(db, QStringLiteral("DELETE FROM tblPlanner WHERE intActID = ?;"));
         while (q.step()) {
-            const QDateTime end = fDbToDateTime(q.text(1));
-            if (cutOff >= end) {
-                remove.reset();
-                remove.bind(1, q.integer64(0));
-                remove.step();
-                ++removed;
+            try {
+                if (cutOff >= fDbToDateTime(q.text(1)))
+                    ended << q.integer64(0);
+            } catch (const EConvertError& error) {
+                if (unreadable++ == 0)
+                    firstUnreadable = error.message();
             }
         }
     }
+    if (!ended.isEmpty()) {
+        TTransaction transaction(db);
+        TStatement remove = Prepare(db, QStringLiteral("DELETE FROM tblPlanner WHERE intActID = ?;"));
+        for (qint64 key : std::as_const(ended)) {
+            remove.reset();
+            remove.bind(1, key);
+            remove.step();
+        }
+        transaction.commit();
+    }
     Vacuum(db);
-    pCloseSavingForm();
-    return removed;
+    if (unreadable > 0)
+        throw EConvertError(QStringLiteral("%1 planner activities could not be read and were kept (%2).")
+                                .arg(unreadable)
+                                .arg(firstUnreadable));
+    return int(ended.size());
 }

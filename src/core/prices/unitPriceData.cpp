@@ -2,16 +2,17 @@
 
 #include "unitSQLite.h"
 
+#include <algorithm>
+
 #include <QLocale>
-#include <QRegularExpression>
-#include <cmath>
 
 QList<TrecPriceItem> fQueryPriceList(bool savedPrices, int invNumber) {
     TDatabase db = OpenCompanyDatabase();
     QList<TrecPriceItem> rows;
     {
         TStatement q = Prepare(
-            db, QStringLiteral("SELECT intPrcItemNumID, strPrcItemName, dbLbrPrc, dbMatPrc FROM tblPrices;"));
+            db, QStringLiteral("SELECT intPrcItemNumID, strPrcItemName, dbLbrPrc, dbMatPrc FROM tblPrices "
+                               "ORDER BY intPrcItemNumID;"));
         while (Step(q)) {
             TrecPriceItem item;
             item.intPrcItemNumID = ColumnInteger(q, 0);
@@ -24,18 +25,20 @@ QList<TrecPriceItem> fQueryPriceList(bool savedPrices, int invNumber) {
         }
     }
     if (savedPrices) {
-        // Item number N is row N of the sheet: the item numbers are fixed and the table lists them in
-        // order, so the saved prices land under the right names.
+        // Each saved price lands on the row of its item number, whatever order the rows come in.
         TStatement q = Prepare(
             db,
             QStringLiteral(
                 "SELECT intPrcItemNumID, dbLbrPrc, dbMatPrc FROM tblSavedPrices WHERE intPrcItemInvNum = ?;"),
             {invNumber});
         while (Step(q)) {
-            const int row = ColumnInteger(q, 0) - 1;
-            if (row < 0 || row >= rows.size())
+            const int number = ColumnInteger(q, 0);
+            const auto row = std::find_if(rows.begin(), rows.end(), [number](const TrecPriceItem& item) {
+                return item.intPrcItemNumID == number;
+            });
+            if (row == rows.end())
                 continue;
-            TrecPriceItem& item = rows[row];
+            TrecPriceItem& item = *row;
             item.dbLbrPrc = ColumnReal(q, 1);
             item.dbMatPrc = ColumnReal(q, 2);
             item.strLbrPrcText = ColumnText(q, 1);
@@ -60,19 +63,10 @@ void pSavePriceItem(int item, double laborPrice, double materialPrice, bool save
 }
 
 bool fReadPrice(const QString& text, double& price) {
-    QLocale locale;
-    // Digits with at most one decimal separator, as the price fields take them: no sign, no grouping,
-    // no exponent (which the locale's reader would accept and which no price is written as).
-    const QRegularExpression plain(
-        QStringLiteral("^[0-9]*(%1[0-9]*)?$").arg(QRegularExpression::escape(locale.decimalPoint())));
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || !plain.match(trimmed).hasMatch())
+    if (!fIsDecimal(trimmed))
         return false;
-    bool ok = false;
-    const double value = locale.toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value) || std::signbit(value))
-        return false;
-    price = value;
+    price = fReadDecimal(trimmed);
     return true;
 }
 

@@ -231,10 +231,13 @@ void TmodPrintData::pSetInvoiceData() {
         QImage bitmap;
         if (!bitmap.load(logoPath, "JPG") || bitmap.height() <= 0)
             throw EPainterError(S("The company logo %1 is not a JPEG picture.").arg(logoPath));
-        const double height = settings.gLargeLogo ? kLogoLargeHeight : kLogoSmallHeight;
+        double height = settings.gLargeLogo ? kLogoLargeHeight : kLogoSmallHeight;
         double width = height * double(bitmap.width()) / double(bitmap.height());
-        if (width > kLogoMaxWidth)
+        if (width > kLogoMaxWidth) {
+            // A wide logo keeps its proportions: capped in width, it is lower.
+            height *= kLogoMaxWidth / width;
             width = kLogoMaxWidth;
+        }
         logo.rect.setWidth(width);
         logo.rect.setHeight(height);
         logo.picture = bitmap.convertToFormat(QImage::Format_RGB32);

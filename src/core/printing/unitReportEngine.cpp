@@ -12,6 +12,11 @@
 namespace {
 // Lengths computed from tenths of an inch must compare equal to the same lengths written down.
 constexpr double kEpsilon = 1e-6;
+// Texts that do not fit their box are set smaller in these steps, down to these floors.
+constexpr double kFontStep = 0.5;
+constexpr double kLeastFontSize = 5.0;
+constexpr double kLeastLineScale = 0.7; // a single line keeps at least this share of its size
+constexpr double kLeastMemoScale = 0.5; // a memo that must print whole, this share
 
 bool isText(TReportItemKind kind) {
     return kind == TReportItemKind::Text || kind == TReportItemKind::DataText ||
@@ -320,26 +325,63 @@ private:
         return QString();
     }
 
-    // The lines a text item shows. Memos wrap to their width; a truncated memo keeps what its
-    // rectangle holds. Data texts inside a band wrap too rather than run over their neighbours.
-    QStringList fLines(const TReportItem& item, const QString& value, bool inBand) const {
+    // The lines a text item shows, and the font it shows them in. Memos wrap to their width; a
+    // truncated memo keeps what its rectangle holds, in a smaller font first, so that what fits the
+    // box at the least size prints whole. Data texts inside a band wrap too rather than run over
+    // their neighbours. A single line on the page never leaves its box: a smaller font first, then
+    // the text is cut with an ellipsis.
+    struct TShownText {
+        QStringList lines;
+        TReportFont font;
+    };
+    TShownText fShown(const TReportItem& item, const QString& value, bool inBand) const {
         if (item.kind == TReportItemKind::Memo) {
             QStringList lines = fWrapReportText(item.font, value, item.rect.width());
-            if (item.truncated && item.rect.height() > 0) {
-                const int room = std::max(
-                    0, int(std::floor((item.rect.height() + kEpsilon) / fReportLineSpacing(item.font))));
-                lines = lines.mid(0, room);
+            if (!item.truncated || item.rect.height() <= 0)
+                return {lines, item.font};
+            const auto room = [&item](const TReportFont& font) {
+                return std::max(0,
+                                int(std::floor((item.rect.height() + kEpsilon) / fReportLineSpacing(font))));
+            };
+            TReportFont font = item.font;
+            const double floor = std::max(kLeastFontSize, item.font.pointSize * kLeastMemoScale);
+            while (lines.size() > room(font) && font.pointSize - kFontStep >= floor - kEpsilon) {
+                font.pointSize -= kFontStep;
+                lines = fWrapReportText(font, value, item.rect.width());
             }
-            return lines;
+            return {lines.mid(0, room(font)), font};
         }
         if (inBand)
-            return fWrapReportText(item.font, value, item.rect.width());
-        return {value};
+            return {fWrapReportText(item.font, value, item.rect.width()), item.font};
+        return fFitLine(item, value);
+    }
+
+    static TShownText fFitLine(const TReportItem& item, const QString& value) {
+        const double width = item.rect.width();
+        if (width <= 0 || fReportTextWidth(item.font, value) <= width + kEpsilon)
+            return {{value}, item.font};
+        TReportFont font = item.font;
+        const double floor = std::max(kLeastFontSize, item.font.pointSize * kLeastLineScale);
+        while (font.pointSize - kFontStep >= floor - kEpsilon) {
+            font.pointSize -= kFontStep;
+            if (fReportTextWidth(font, value) <= width + kEpsilon)
+                return {{value}, font};
+        }
+        const QString ellipsis = QStringLiteral("\u2026");
+        QString cut = value;
+        while (!cut.isEmpty() && fReportTextWidth(font, cut + ellipsis) > width + kEpsilon)
+            cut.chop(1);
+        return {{cut.trimmed() + ellipsis}, font};
+    }
+
+    QStringList fLines(const TReportItem& item, const QString& value, bool inBand) const {
+        return fShown(item, value, inBand).lines;
     }
 
     static void pAddLines(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
-                          const QStringList& lines) {
-        const double spacing = fReportLineSpacing(item.font);
+                          const QStringList& lines, const TReportFont* shownFont = nullptr) {
+        const TReportFont& font = shownFont ? *shownFont : item.font;
+        const double spacing = fReportLineSpacing(font);
         const QStringList shown = lines.isEmpty() ? QStringList{QString()} : lines;
         for (qsizetype i = 0; i < shown.size(); ++i) {
             TPagePrimitive primitive;
@@ -349,7 +391,7 @@ private:
                 QRectF(origin.x() + item.rect.left(), origin.y() + item.rect.top() + double(i) * spacing,
                        item.rect.width(), spacing);
             primitive.text = shown.at(i);
-            primitive.font = item.font;
+            primitive.font = font;
             primitive.alignment = item.alignment;
             primitive.textColor = item.textColor;
             out << primitive;
@@ -359,7 +401,12 @@ private:
     void pAddItem(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
                   const TFieldIndex* fields, const TRow* row, const QStringList* lines = nullptr) const {
         if (isText(item.kind)) {
-            pAddLines(out, item, origin, lines ? *lines : fLines(item, fValue(item, fields, row), false));
+            if (lines) {
+                pAddLines(out, item, origin, *lines);
+            } else {
+                const TShownText shown = fShown(item, fValue(item, fields, row), false);
+                pAddLines(out, item, origin, shown.lines, &shown.font);
+            }
             return;
         }
         TPagePrimitive primitive;
@@ -377,12 +424,22 @@ private:
         case TReportItemKind::Line:
             primitive.kind = TPrimitiveKind::Line;
             break;
-        case TReportItemKind::Picture:
+        case TReportItemKind::Picture: {
             if (item.picture.isNull() || item.rect.width() <= 0 || item.rect.height() <= 0)
                 return;
             primitive.kind = TPrimitiveKind::Picture;
             primitive.picture = item.picture;
+            // The picture keeps its proportions, as large as the box allows, placed as the box aligns.
+            const QSizeF fitted =
+                QSizeF(item.picture.size()).scaled(primitive.rect.size(), Qt::KeepAspectRatio);
+            double left = primitive.rect.left();
+            if (item.alignment & Qt::AlignRight)
+                left = primitive.rect.right() - fitted.width();
+            else if (item.alignment & Qt::AlignHCenter)
+                left = primitive.rect.center().x() - fitted.width() / 2;
+            primitive.rect = QRectF(QPointF(left, primitive.rect.top()), fitted);
             break;
+        }
         default:
             return;
         }
@@ -441,8 +498,14 @@ private:
             for (qsizetype k = 0; k < byTop.size(); ++k) {
                 TPlaced& placed = contents[byTop[k]];
                 for (qsizetype above = 0; above < k; ++above) {
+                    // A text reaches down at least one line, so the fields of one row, which share
+                    // its top, never push each other down: the row grows to its tallest field.
                     const TPlaced& other = contents[byTop[above]];
-                    if (other.item->rect.bottom() <= placed.item->rect.top() + kEpsilon)
+                    double otherBottom = other.item->rect.bottom();
+                    if (isText(other.item->kind))
+                        otherBottom = std::max(otherBottom,
+                                               other.item->rect.top() + fReportLineSpacing(other.item->font));
+                    if (otherBottom <= placed.item->rect.top() + kEpsilon)
                         placed.shift = std::max(placed.shift, other.shift + other.growth);
                 }
                 growth = std::max(growth, placed.shift + placed.growth);

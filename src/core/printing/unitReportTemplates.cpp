@@ -386,7 +386,8 @@ TReportTemplate reportTaxSales() {
     for (int i = 0; i < 7; ++i)
         b.parameter(S("DataText") + S(headings[i]).mid(5), 0.3 + 1.1 * i, 1.1, 1.1, S(headings[i]));
     b.line(S("hlineTaxSalesHeadings"), 0.3, 1.3, 7.9);
-    b.region(S("RegionTaxSalesData"), 0.3, 1.3, 7.9, 9.1);
+    // The rows start under the heading rule, not on it.
+    b.region(S("RegionTaxSalesData"), 0.3, 1.35, 7.9, 9.05);
     b.band(TReportItemKind::DataBand, S("DataBandTaxSalesData"), 0.2, S("DataViewReports"));
     for (int i = 0; i < 7; ++i)
         b.field(S(fields[i]), 1.1 * i, 0, 1.1);

@@ -26,7 +26,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -505,14 +504,8 @@ void TfrmCustomer::pEnableSavebtn() {
 }
 
 void TfrmCustomer::txtCustNotesChange() {
-    if (!mLoading && txtCustNotes->toPlainText().size() > kNotesLimit) {
-        // The notes hold at most kNotesLimit characters; what a paste brings beyond that is cut off.
-        QTextCursor cursor(txtCustNotes->document());
-        cursor.setPosition(kNotesLimit);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        return; // the removal comes back here as a change of its own
-    }
+    if (!mLoading && fLimitPlainText(txtCustNotes, kNotesLimit))
+        return; // the cut comes back here as a change of its own
     pEnableSavebtn();
 }
 

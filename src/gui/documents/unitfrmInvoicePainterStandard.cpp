@@ -158,6 +158,7 @@ void bindCheckBox(QCheckBox* box, QAction* action) {
 }
 
 const QColor kRequiredColor(Qt::red);
+constexpr int kAreaNotesLimit = 240;
 } // namespace
 
 TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent) : QDialog(parent) {
@@ -181,6 +182,7 @@ TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent) : QDialo
     body->addWidget(pBuildTotalsPanel());
     layout->addLayout(body, 1);
     pWireWorkSheetControls();
+    pNoDefaultButtons(this);
     resize(980, 700);
 }
 
@@ -686,8 +688,17 @@ void TfrmInvoicePainterStandard::pWireWorkSheetControls() {
         });
     };
     connect(txtAreaName, &QLineEdit::textEdited, this, handler(txtAreaName));
-    connect(grpInteriorExterior, &QButtonGroup::idClicked, this, handler(RadioGroupInteriorExterior));
-    connect(grpAreaWorkOn, &QButtonGroup::idClicked, this, handler(RadioGroupAreaWorkOn));
+    // The checked state counts, however it changed: a click, the arrow keys, or a screen reader's
+    // action; only the button that became checked reports.
+    for (auto [group, control] :
+         {std::pair{grpInteriorExterior, static_cast<QObject*>(RadioGroupInteriorExterior)},
+          std::pair{grpAreaWorkOn, static_cast<QObject*>(RadioGroupAreaWorkOn)}}) {
+        const auto write = handler(control);
+        connect(group, &QButtonGroup::idToggled, this, [write](int, bool checked) {
+            if (checked)
+                write();
+        });
+    }
     for (QSpinBox* spin : {SpinEditAreaLength, SpinEditAreaWidth, SpinEditAreaHeight, SpinEditAreaMultiplier,
                            SpinEditNumOfPaintCoats, SpinEditNumOfTrimCoats, SpinEditNumOfDoors,
                            SpinEditNumOfDoorFrameTrim, SpinEditNumOfWindowFrameTrim, SpinEditNumOfClosets})
@@ -698,7 +709,14 @@ void TfrmInvoicePainterStandard::pWireWorkSheetControls() {
         connect(box, &QCheckBox::toggled, this, handler(box));
     for (QLineEdit* edit : {txtExtraChargesName, txtExtraChargesLabor, txtExtraChargesMaterial})
         connect(edit, &QLineEdit::textChanged, this, handler(edit));
-    connect(txtAreaNotes, &QPlainTextEdit::textChanged, this, handler(txtAreaNotes));
+    const auto writeNotes = handler(txtAreaNotes);
+    connect(txtAreaNotes, &QPlainTextEdit::textChanged, this, [this, writeNotes] {
+        // The notes hold 240 characters; a longer text is cut with the caret left where it is, and the
+        // cut comes back here as a change of its own.
+        if (!mShowingSheet && !mBusy && fLimitPlainText(txtAreaNotes, kAreaNotesLimit))
+            return;
+        writeNotes();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1125,7 +1143,7 @@ void TfrmInvoicePainterStandard::pSetWorkSheetData(QObject* sender) {
             else if (auto* edit = qobject_cast<QLineEdit*>(sender))
                 sheet[position] = edit->text();
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(sender))
-                sheet[position] = memo->toPlainText().left(240);
+                sheet[position] = memo->toPlainText().left(kAreaNotesLimit);
         }
     }
     pShowWorkSheetData();
@@ -1324,7 +1342,14 @@ void TfrmInvoicePainterStandard::pSaveInvData() {
     pLoadInvoiceData();
     actDelete->setEnabled(true);
     actEditPrices->setEnabled(true);
-    pSetSaveEnabled(false);
+    if (bTaxRatesUpdated) {
+        // The reload asked about the tax rates again and the user took the current ones: the totals
+        // follow, and the document has a change to save.
+        pChangeData();
+        pSetSaveEnabled(true);
+    } else {
+        pSetSaveEnabled(false);
+    }
 }
 
 void TfrmInvoicePainterStandard::pSetNonSaveData() {
@@ -1364,6 +1389,7 @@ void TfrmInvoicePainterStandard::pEditSavedPrices() {
     pLoadPrices();
     pChangeData();
     pSaveInvData();
+    pWorkSheetNameList(); // the sheets' totals at the new prices
     gChangesMade = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "unitCommandGuard.h"
 #include "unitCompanyData.h"
+#include "unitDataEncoding.h"
 #include "unitDecimalInput.h"
 #include "unitErrors.h"
 #include "unitInvoice.h"
@@ -144,13 +145,8 @@ void TfrmPaidAndDeposit::ckbxPaidInFullClick() {
 
 void TfrmPaidAndDeposit::tlbtnOKClick() {
     const QString text = txtPaidAndDeposit->text();
-    double amount = 0;
-    if (!text.isEmpty()) {
-        bool ok = false;
-        amount = QLocale().toDouble(text, &ok);
-        if (!ok) // nothing changes; the dialog stays open
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    }
+    // Nothing changes for a text that is no amount; the dialog stays open.
+    const double amount = text.isEmpty() ? 0 : fReadDecimal(text);
     const QString kind = gInvHeader.strInvName;
     if (fIsDepositKind(kind))
         gInvHeader.dbDepositAmount = amount;

@@ -4,8 +4,12 @@
 #include "unitReportFeeds.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWidget>
@@ -80,4 +84,21 @@ TrecPrintList fShownList(const QTreeWidget* list) {
         shown.rows << row;
     }
     return shown;
+}
+
+bool fLimitPlainText(QPlainTextEdit* memo, int limit) {
+    if (memo->document()->characterCount() - 1 <= limit)
+        return false;
+    QTextCursor cut(memo->document());
+    cut.setPosition(limit);
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    return true;
+}
+
+void pNoDefaultButtons(QDialog* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }

@@ -9,7 +9,9 @@
 struct TrecPrintList;
 class QAction;
 class QLabel;
+class QDialog;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolBar;
 class QTreeWidget;
 class QWidget;
@@ -35,6 +37,14 @@ QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name = n
 
 // A one-line text field holding at most maxLength characters.
 QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength);
+
+// Keeps a memo within limit characters: what typing or pasting brings beyond it is cut off the end,
+// and the caret stays where the user is. True when it cut (the cut comes back as a change of its own).
+bool fLimitPlainText(QPlainTextEdit* memo, int limit);
+
+// Enter in a field of the dialog presses none of its buttons; buttons act on a click, Space, or
+// their mnemonic.
+void pNoDefaultButtons(QDialog* dialog);
 
 // A list window's rows as shown, for its printed list: each row's first column as the caption, the
 // others (the hidden ones too) as its sub-items.
