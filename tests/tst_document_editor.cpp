@@ -228,6 +228,8 @@ void TestDocumentEditor::newDocumentOpensAsRequired() {
 namespace {
 // A saved estimate 512 for Joe Blow with one finished Bedroom sheet.
 void saveBedroomEstimate(int number = 512) {
+    // A new document takes the counter's number when it is stored.
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = %1").arg(number));
     gNewDocument = true;
     pLoadInvoice();
     setJoeBlow();

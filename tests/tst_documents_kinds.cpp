@@ -173,12 +173,17 @@ void TestDocumentsKinds::numbering() {
     QCOMPARE(gInvHeader.intInvNumber, 501);
     QCOMPARE(fGetInvoiceNumber(), 501);
 
-    // The counter goes up from what is stored, not from the document just saved.
+    // The number is taken from the counter as it stands when the document is stored, not from when
+    // it was begun: another save in between cannot give two documents one number.
     TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = 640"));
     pSaveInvoice();
+    QCOMPARE(gInvHeader.intInvNumber, 640);
     QCOMPARE(TTestDataFolder::scalar(
-                 QStringLiteral("SELECT strInvName FROM tblInvHeader WHERE intInvNumber = 501")),
+                 QStringLiteral("SELECT strInvName FROM tblInvHeader WHERE intInvNumber = 640")),
              kInvoice);
+    QCOMPARE(
+        TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader WHERE intInvNumber = 501")),
+        QStringLiteral("0"));
     QCOMPARE(fGetInvoiceNumber(), 641);
     pIncrementInvoiceNumber();
     QCOMPARE(fGetInvoiceNumber(), 642);

@@ -18,6 +18,9 @@ private slots:
     void discountBeforeMultiplier();
     void extraChargeTexts_data();
     void extraChargeTexts();
+    void valuesOutOfRange_data();
+    void valuesOutOfRange();
+    void areasBeyond32Bits();
     void completeness_data();
     void completeness();
 
@@ -50,8 +53,8 @@ void TestDocumentsPricing::areaFigures() {
     QFETCH(int, sqft);
     QFETCH(int, lnft);
     const TrecAreaFigures area = fAreaFigures(workOn, 12, 10, 8);
-    QCOMPARE(area.sqft, sqft);
-    QCOMPARE(area.lnft, lnft);
+    QCOMPARE(area.sqft, qint64(sqft));
+    QCOMPARE(area.lnft, qint64(lnft));
 }
 
 void TestDocumentsPricing::workedExamples_data() {
@@ -93,7 +96,7 @@ void TestDocumentsPricing::workedExamples() {
     QFETCH(double, labor);
     QFETCH(double, material);
     const TrecWorkSheetAmounts a = fPriceWorkSheet(sheet, 0, gLaborPrices, gMaterialPrices);
-    QCOMPARE(a.area.sqft, sqft);
+    QCOMPARE(a.area.sqft, qint64(sqft));
     QVERIFY2(fNear(a.netLabor, labor), qPrintable(QString::number(a.netLabor, 'g', 17)));
     QVERIFY2(fNear(a.netMaterial, material), qPrintable(QString::number(a.netMaterial, 'g', 17)));
 
@@ -163,6 +166,48 @@ void TestDocumentsPricing::extraChargeTexts() {
     } else {
         QVERIFY_THROWS_EXCEPTION(EConvertError, fPriceWorkSheet(sheet, 0, gLaborPrices, gMaterialPrices));
     }
+}
+
+void TestDocumentsPricing::valuesOutOfRange_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("negative length") << QStringList{"4=-12", "2=1"};
+    QTest::newRow("negative height") << QStringList{"6=-1", "2=1"};
+    QTest::newRow("negative coats") << QStringList{"2=-2"};
+    QTest::newRow("negative doors") << QStringList{"13=-3"};
+    QTest::newRow("multiplier 0") << QStringList{"7=0", "13=1"};
+    QTest::newRow("negative multiplier") << QStringList{"7=-4", "13=1"};
+}
+
+void TestDocumentsPricing::valuesOutOfRange() {
+    TTestDataFolder folder;
+    const TrecWorkSheet sheet = fSheetFromTexts(QStringLiteral("Hall"), FETCH(QStringList, changes));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, fPriceWorkSheet(sheet, 0, gLaborPrices, gMaterialPrices));
+    // Nor can such a document be saved: nothing is written.
+    pStartDocument(kEstimate);
+    lstvwInvoiceData = {fBedroom(), sheet};
+    const QString before = TTestDataFolder::dumpDatabase();
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pSaveInvoice());
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+
+    // The header's values too: a discount above 100 %, a negative amount paid.
+    lstvwInvoiceData = {fBedroom()};
+    gInvHeader.intCustDiscountPercent = 101;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pCalculateTotals());
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pSaveInvoice());
+    gInvHeader.intCustDiscountPercent = 0;
+    gInvHeader.dbPaidAmount = -5;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pCalculateTotals());
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+}
+
+void TestDocumentsPricing::areasBeyond32Bits() {
+    const TrecAreaFigures area = fAreaFigures(0, 100000, 100000, 100000);
+    QCOMPARE(area.sqft, qint64(400000) * 100000 + qint64(100000) * 100000);
+    QCOMPARE(area.lnft, qint64(400000));
+    TrecWorkSheet sheet =
+        fSheetFromTexts(QStringLiteral("Hangar"), {"4=100000", "5=100000", "6=100000", "2=1"});
+    const double labor = fPriceWorkSheet(sheet, 0, gLaborPrices, gMaterialPrices).netLabor;
+    QCOMPARE(labor, 5e10 * gLaborPrices[1]);
 }
 
 void TestDocumentsPricing::completeness_data() {

@@ -21,7 +21,7 @@ private slots:
     void resaveStoresRowsUnderTheirKeys();
     void documentWithoutSheetsKeepsNoPrices();
     void savedPricesBelongToTheDocument();
-    void deleteLeavesPricesAndLedger();
+    void deleteIsOneTransactionAndLeavesTheLedger();
     void failedSaveStoresNothing_data();
     void failedSaveStoresNothing();
     void badInputChangesNothing_data();
@@ -251,26 +251,30 @@ void TestDocumentsStorage::savedPricesBelongToTheDocument() {
     QCOMPARE(gLaborPrices[1], 0.21);
 }
 
-void TestDocumentsStorage::deleteLeavesPricesAndLedger() {
+void TestDocumentsStorage::deleteIsOneTransactionAndLeavesTheLedger() {
     savePaidInvoice();
     const QString ledger = TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport"));
-    TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER tstKeepHeader BEFORE DELETE ON tblInvHeader "
-                                         "BEGIN SELECT RAISE(ABORT, 'database is locked'); END"));
-    // The lines go even when the header cannot.
-    QVERIFY_THROWS_EXCEPTION(EDatabaseError, pDeleteInvoice());
-    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")), 1);
-    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvData")), 0);
+    const QString before = TTestDataFolder::dumpDatabase();
+    // A failure at any of the three deletes leaves the document whole.
+    for (const char* table : {"tblInvHeader", "tblInvData", "tblSavedPrices"}) {
+        TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER tstFail BEFORE DELETE ON %1 "
+                                             "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
+                                  .arg(QLatin1String(table)));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, pDeleteInvoice());
+        TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tstFail"));
+        QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    }
 
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tstKeepHeader"));
     pDeleteInvoice();
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")), 0);
-    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices WHERE intPrcItemInvNum = 500")), 27);
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")), ledger);
-    pDeleteSavedPrices();
+    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvData")), 0);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices")), 0);
-    // The document's price copy can be written again on its own.
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")), ledger);
+    // The document's price copy can be written again on its own, and deleted on its own.
     pSaveSavedPrices();
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices WHERE intPrcItemInvNum = 500")), 27);
+    pDeleteSavedPrices();
+    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices")), 0);
 }
 
 void TestDocumentsStorage::failedSaveStoresNothing_data() {

@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitNotices.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
@@ -266,6 +267,7 @@ void checkLines(const QList<TrecWorkSheet>& sheets) {
     for (const TrecWorkSheet& sheet : sheets) {
         for (int position = 0; position <= kLastIntegerPosition; ++position)
             sheet.fInteger(position);
+        pCheckWorkSheetRanges(sheet);
         fExtraChargeValue(sheet[wsExtraChargesLabor]);
         fExtraChargeValue(sheet[wsExtraChargesMaterial]);
     }
@@ -330,12 +332,24 @@ const QString kDeleteHeader = QStringLiteral("DELETE FROM tblInvHeader WHERE int
 const QString kDeleteLines = QStringLiteral("DELETE FROM tblInvData WHERE intInvNumber = ?;");
 const QString kDeleteSavedPrices = QStringLiteral("DELETE FROM tblSavedPrices WHERE intPrcItemInvNum = ?;");
 
+// Gives the pages of deleted rows back. The rows' own change is committed already; a compaction
+// that fails (a full disk) loses nothing and is only told.
+void compactAfterCommit(TDatabase& db, const QString& whatWasStored) {
+    try {
+        IncrementalVacuum(db);
+    } catch (const EPainterError& error) {
+        pShowNotice(QStringLiteral("%1 The database file could not be made smaller afterwards (%2); it "
+                                   "will be at the next start or when the program closes.")
+                        .arg(whatWasStored, error.message()));
+    }
+}
+
 void deleteAndCompact(const QString& sql, int number) {
     if (number <= 0)
         return;
     TDatabase db = OpenCompanyDatabase();
     if (deleteRows(db, sql, number))
-        IncrementalVacuum(db);
+        compactAfterCommit(db, QStringLiteral("The rows were deleted."));
 }
 
 // Closes the progress window however the save ends.
@@ -414,8 +428,9 @@ void pLoadInvoice() {
 }
 
 void pSaveInvoice() {
-    const int number = gInvHeader.intInvNumber;
+    int number = gInvHeader.intInvNumber;
     // Everything that can fail on the document's own values fails here, before any row is written.
+    pCheckHeaderRanges(gInvHeader);
     checkLines(lstvwInvoiceData);
     // A blank form carries no figures and only a placeholder for its date: it has nothing to post.
     const QList<TrecLedgerPosting> postings =
@@ -436,12 +451,19 @@ void pSaveInvoice() {
             pPostReportMonth(db, posting);
 
         if (gNewDocument) {
+            // The number is taken from the counter here, inside the transaction that raises it, never
+            // from what was read when the document was begun.
+            number = getInvoiceNumber(db);
+            header.intInvNumber = number;
             TStatement insert(
                 db, QStringLiteral("INSERT INTO tblInvHeader(%1)VALUES(%2);")
                         .arg(kHeaderColumns, QStringLiteral("?,").repeated(29) + QStringLiteral("?")));
             bindAll(insert, headerValues(header, txtInvoiceNotes));
             insert.step();
-            incrementInvoiceNumber(db);
+            Execute(
+                db,
+                QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
+                {number + 1});
         } else {
             QString assignments = kHeaderColumns;
             assignments.replace(QLatin1Char(','), QStringLiteral(" = ?,"));
@@ -473,31 +495,27 @@ void pSaveInvoice() {
         transaction.commit();
     }
 
+    gInvHeader.intInvNumber = number;
     gInvHeader.strPaidInFull = header.strPaidInFull;
     gNewDocument = false;
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
-    // Compaction runs after the commit; the document is already safely stored.
     if (deleted)
-        IncrementalVacuum(db);
+        compactAfterCommit(db, QStringLiteral("%1 %2 was saved.").arg(header.strInvName).arg(number));
 }
 
 void pDeleteInvoice() {
     const int number = gInvHeader.intInvNumber;
-    // The lines go even when the header could not be deleted; the first error is the one reported.
-    std::exception_ptr headerError;
-    try {
-        deleteAndCompact(kDeleteHeader, number);
-    } catch (...) {
-        headerError = std::current_exception();
+    if (number <= 0)
+        return;
+    // Header, work sheets and the saved prices go together or not at all.
+    TDatabase db = OpenCompanyDatabase();
+    {
+        TTransaction transaction(db);
+        for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
+            Execute(db, sql, {number});
+        transaction.commit();
     }
-    try {
-        pDeleteInvoiceData();
-    } catch (...) {
-        if (!headerError)
-            throw;
-    }
-    if (headerError)
-        std::rethrow_exception(headerError);
+    compactAfterCommit(db, QStringLiteral("%1 %2 was deleted.").arg(gInvHeader.strInvName).arg(number));
 }
 
 void pDeleteInvoiceData() {

@@ -47,8 +47,10 @@ TrecInvNameChoices fLoadInvNames();
 void pLoadPrices();
 void pLoadInvoice();
 // One save is one transaction: ledger postings, header, lines and saved prices are all stored or
-// none, in that order. On failure the database and the document in memory are as before.
+// none, in that order. On failure the database and the document in memory are as before. A new
+// document takes its number from the counter inside that transaction.
 void pSaveInvoice();
+// Header, work sheets and saved prices of the current document, in one transaction.
 void pDeleteInvoice();
 void pDeleteInvoiceData();
 void pDeleteSavedPrices();

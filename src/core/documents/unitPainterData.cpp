@@ -5,8 +5,8 @@
 
 #include <QLocale>
 
-TrecAreaFigures fAreaFigures(int areaWorkOn, int length, int width, int height) {
-    const int perimeter = 2 * (length + width);
+TrecAreaFigures fAreaFigures(int areaWorkOn, qint64 length, qint64 width, qint64 height) {
+    const qint64 perimeter = 2 * (length + width);
     switch (areaWorkOn) {
     case 0: // walls and ceiling
         return {perimeter * height + length * width, perimeter};
@@ -41,14 +41,44 @@ QString fWorkSheetTotalText(double total) {
     return fRealToText(total);
 }
 
+void pCheckWorkSheetRanges(const TrecWorkSheet& sheet) {
+    struct TrecRange {
+        int position;
+        const char* what;
+        int least;
+    };
+    static constexpr TrecRange kRanges[] = {
+        {wsPaintsCoats, "paint coats", 0},
+        {wsTrimCoats, "trim coats", 0},
+        {wsAreaLength, "area length", 0},
+        {wsAreaWidth, "area width", 0},
+        {wsAreaHeight, "area height", 0},
+        {wsAreaMultiplier, "area multiplier", 1},
+        {wsNumOfDoors, "number of doors", 0},
+        {wsNumOfDoorFrmTrm, "number of door frames", 0},
+        {wsNumOfWindowFrmTrm, "number of window frames", 0},
+        {wsNumOfClosets, "number of closets", 0},
+    };
+    for (const TrecRange& range : kRanges) {
+        const int value = sheet.fInteger(range.position);
+        if (value < range.least)
+            throw EConvertError(
+                QStringLiteral("%1 is out of range for the %2 of work sheet \"%3\" (%4 or more)")
+                    .arg(value)
+                    .arg(QLatin1String(range.what), sheet.strWorkSheetName)
+                    .arg(range.least));
+    }
+}
+
 TrecWorkSheetAmounts fPriceWorkSheet(const TrecWorkSheet& sheet, int discountPercent,
                                      const TPriceTable& laborPrices, const TPriceTable& materialPrices) {
+    pCheckWorkSheetRanges(sheet);
     TrecWorkSheetAmounts a;
     const bool interior = sheet.fInteger(wsIntExt) == 0;
     a.area = fAreaFigures(sheet.fInteger(wsAreaWorkOn), sheet.fInteger(wsAreaLength),
                           sheet.fInteger(wsAreaWidth), sheet.fInteger(wsAreaHeight));
-    const double sqft = a.area.sqft;
-    const double lnft = a.area.lnft;
+    const double sqft = double(a.area.sqft);
+    const double lnft = double(a.area.lnft);
 
     // Interior uses the first item of each pair, exterior the second.
     auto item = [interior](int interiorItem) { return interior ? interiorItem : interiorItem + 1; };

@@ -5,10 +5,14 @@
 #include "unitRecords.h"
 
 struct TrecAreaFigures {
-    int sqft = 0; // square feet
-    int lnft = 0; // running feet
+    qint64 sqft = 0; // square feet; 64 bits, as 100,000 by 100,000 feet does not fit 32
+    qint64 lnft = 0; // running feet
 };
-TrecAreaFigures fAreaFigures(int areaWorkOn, int length, int width, int height);
+TrecAreaFigures fAreaFigures(int areaWorkOn, qint64 length, qint64 width, qint64 height);
+
+// The values of a sheet that no work can have: negative dimensions, coats or counts, or a multiplier
+// below 1. EConvertError naming the value and the sheet.
+void pCheckWorkSheetRanges(const TrecWorkSheet& sheet);
 
 struct TrecWorkSheetAmounts {
     TrecAreaFigures area;
@@ -21,7 +25,8 @@ struct TrecWorkSheetAmounts {
     double total() const { return netLabor + netMaterial; }
 };
 
-// Prices one sheet. EConvertError for a non-integer value or an extra charge that is no number.
+// Prices one sheet. EConvertError for a non-integer value, a value out of range, or an extra charge
+// that is no number.
 TrecWorkSheetAmounts fPriceWorkSheet(const TrecWorkSheet& sheet, int discountPercent,
                                      const TPriceTable& laborPrices, const TPriceTable& materialPrices);
 

@@ -29,9 +29,23 @@ QString Curr(double value) {
     return QLocale().toCurrencyString(double(cents) / 100.0, QString(), 2);
 }
 
+void pCheckHeaderRanges(const TrecInvHeader& header) {
+    if (header.intCustDiscountPercent < 0 || header.intCustDiscountPercent > 100)
+        throw EConvertError(QStringLiteral("%1 is out of range for the discount percent (0 to 100)")
+                                .arg(header.intCustDiscountPercent));
+    const std::pair<double, const char*> amounts[] = {{header.dbPaidAmount, "amount paid"},
+                                                      {header.dbDepositAmount, "deposit"}};
+    for (const auto& [amount, what] : amounts)
+        if (!std::isfinite(amount) || amount < 0)
+            throw EConvertError(QStringLiteral("%1 is out of range for the %2 (0 or more)")
+                                    .arg(amount)
+                                    .arg(QLatin1String(what)));
+}
+
 TrecDocumentFigures fPainterFigures(const TrecInvHeader& header, const QList<TrecWorkSheet>& sheets,
                                     const TPriceTable& laborPrices, const TPriceTable& materialPrices,
                                     int taxOn) {
+    pCheckHeaderRanges(header);
     TrecDocumentFigures f;
     f.sheets = sheets;
 

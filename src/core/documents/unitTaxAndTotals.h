@@ -43,6 +43,9 @@ struct TrecDocumentFigures {
     QString totalText;
     QString strInvTotal;
 };
+// The header values no document can have: a discount outside 0 to 100 %, a negative paid amount or
+// deposit. EConvertError naming the value.
+void pCheckHeaderRanges(const TrecInvHeader& header);
 TrecDocumentFigures fPainterFigures(const TrecInvHeader& header, const QList<TrecWorkSheet>& sheets,
                                     const TPriceTable& laborPrices, const TPriceTable& materialPrices,
                                     int taxOn);
