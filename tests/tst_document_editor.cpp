@@ -188,6 +188,7 @@ private slots:
     void enterInAFieldPressesNoButton();
     void editSavedPricesShowsTheRepricedSheets();
     void radioButtonsCountHoweverTheyAreChosen();
+    void aSaveWhoseCompactionFailsIsStillASave();
     void paidAndDepositDialog_data();
     void paidAndDepositDialog();
     void paidAndDepositRejectsALoneSeparator();
@@ -837,6 +838,26 @@ void TestDocumentEditor::radioButtonsCountHoweverTheyAreChosen() {
         MessageBoxSeam::queueAnswer(QMessageBox::No);
     });
     pShowDocumentEditor(true);
+}
+
+void TestDocumentEditor::aSaveWhoseCompactionFailsIsStillASave() {
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        QTest::keyClicks(child<QLineEdit>(e, "txtCustPO"), QStringLiteral("PO-9"));
+        pSetCompactionFaultForTest(true);
+        MessageBoxSeam::clear();
+        child<QAction>(e, "actSave")->trigger(); // the old lines go, then the disk is full
+        pSetCompactionFaultForTest(false);
+        QCOMPARE(MessageBoxSeam::shown().size(), 1);
+        QVERIFY2(
+            MessageBoxSeam::shown().first().startsWith(QLatin1String("Information: Estimate 512 was saved.")),
+            qPrintable(MessageBoxSeam::shown().first()));
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled()); // saved: closing asks nothing
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT strCustPONumber FROM tblInvHeader WHERE intInvNumber = 512")),
+             QStringLiteral("PO-9"));
 }
 
 void TestDocumentEditor::notesDialog() {

@@ -6,13 +6,17 @@
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
+#include "unitNotices.h"
 #include "unitSQLite.h"
+#include "unitSchemaVersion.h"
 #include "unitShowfrmSaving.h"
 #include "unitStartUp.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 QStringList tableColumns(const QString& table) {
@@ -61,6 +65,12 @@ private slots:
     void secondStartCreatesNothing();
     void badDatabaseFileIsReportedAndKept_data();
     void badDatabaseFileIsReportedAndKept();
+    void damagedOrIncompleteDatabaseIsRefusedUntouched_data();
+    void damagedOrIncompleteDatabaseIsRefusedUntouched();
+    void readOnlyDatabaseOrFolderIsReportedAtStart_data();
+    void readOnlyDatabaseOrFolderIsReportedAtStart();
+    void documentNumbersAreUnique();
+    void doubleNumbersAreReportedNotChanged();
 
     void cacheHoldsTheSampleCompany();
     void editionRulesOfTheCache_data();
@@ -356,7 +366,7 @@ void TestFirstRun::secondStartCreatesNothing() {
 void TestFirstRun::badDatabaseFileIsReportedAndKept_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty file") << QByteArray() << "no such table: tblCompanyInfo";
+    QTest::newRow("empty file") << QByteArray() << "it is not a database of Painter Standard";
     QTest::newRow("text file") << QByteArray("Shopping list: primer, rollers, tape\n")
                                << "file is not a database";
 }
@@ -375,9 +385,138 @@ void TestFirstRun::badDatabaseFileIsReportedAndKept() {
         pStartUp();
         QFAIL("start-up must fail");
     } catch (const EDatabaseError& e) {
-        QCOMPARE(e.message(), FETCH(QString, message));
+        // The message names the file, says what is wrong, and how to go on.
+        QVERIFY2(
+            e.message().startsWith(QStringLiteral("The database %1 cannot be used: ").arg(fDatabasePath())),
+            qPrintable(e.message()));
+        QVERIFY2(e.message().contains(FETCH(QString, message)), qPrintable(e.message()));
+        QVERIFY(e.message().contains(QLatin1String("Restore a backup")));
     }
     QCOMPARE(fileBytesOf(fDatabasePath()), before);
+}
+
+void TestFirstRun::damagedOrIncompleteDatabaseIsRefusedUntouched_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a document page overwritten") << "page"
+                                                 << "the file is damaged";
+    QTest::newRow("a table missing") << "table"
+                                     << "it lacks the table tblRecurring";
+    QTest::newRow("a column missing") << "column"
+                                      << "it lacks the column strCustNotes of tblCustomers";
+}
+
+void TestFirstRun::damagedOrIncompleteDatabaseIsRefusedUntouched() {
+    QFETCH(QString, damage);
+    TTestDataFolder folder;
+    if (damage == QLatin1String("page")) {
+        // Enough work sheets to fill pages of their own, then one of those pages scribbled over.
+        {
+            TDatabase db = OpenCompanyDatabase();
+            TTransaction transaction(db);
+            for (int i = 0; i < 300; ++i)
+                Execute(db,
+                        QStringLiteral("INSERT INTO tblInvData (intInvNumber, strWorkSheetName, strAraNotes) "
+                                       "VALUES (?, ?, ?)"),
+                        {500 + i / 10, QStringLiteral("Room %1").arg(i), QString(200, QLatin1Char('n'))});
+            transaction.commit();
+        }
+        const qint64 pageSize = TTestDataFolder::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        const qint64 pages = TTestDataFolder::scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        QFile file(fDatabasePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(pageSize * (pages - 3)));
+        file.write(QByteArray(int(pageSize), '\x5a'));
+    } else if (damage == QLatin1String("table")) {
+        TTestDataFolder::exec(QStringLiteral("DROP TABLE tblRecurring"));
+    } else {
+        TTestDataFolder::exec(QStringLiteral("ALTER TABLE tblCustomers DROP COLUMN strCustNotes"));
+    }
+    const QString before = fileBytesOf(fDatabasePath());
+    try {
+        pStartUp();
+        QFAIL("start-up must refuse the file");
+    } catch (const EDatabaseError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("%1 cannot be used").arg(fDatabasePath())),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().contains(FETCH(QString, message)), qPrintable(e.message()));
+    }
+    QCOMPARE(fileBytesOf(fDatabasePath()), before);
+}
+
+namespace {
+// Makes a file or folder unwritable, for root too (the immutable flag) where the file system allows.
+bool makeReadOnly(const QString& path, bool readOnly) {
+    if (geteuid() != 0)
+        return QFile::setPermissions(path, readOnly ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner);
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+} // namespace
+
+void TestFirstRun::readOnlyDatabaseOrFolderIsReportedAtStart_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("database file") << false << "the file cannot be written";
+    QTest::newRow("data folder") << true << "cannot be written";
+}
+
+void TestFirstRun::readOnlyDatabaseOrFolderIsReportedAtStart() {
+    TTestDataFolder folder;
+    const QString target = FETCH(bool, folder) ? fDataSubFolder() : fDatabasePath();
+    if (!makeReadOnly(target, true))
+        QSKIP("this file system cannot make the file read-only for this user");
+    const QString before = fileBytesOf(fDatabasePath());
+    QString message;
+    try {
+        pStartUp();
+    } catch (const EDatabaseError& e) {
+        message = e.message();
+    }
+    makeReadOnly(target, false);
+    QVERIFY2(message.contains(FETCH(QString, message)), qPrintable(message));
+    QCOMPARE(fileBytesOf(fDatabasePath()), before);
+}
+
+void TestFirstRun::documentNumbersAreUnique() {
+    TTestDataFolder folder;
+    TTestDataFolder::exec(
+        QStringLiteral("INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Estimate', 504)"));
+    QVERIFY_THROWS_EXCEPTION(
+        EDatabaseError, TTestDataFolder::exec(QStringLiteral(
+                            "INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Invoice', 504)")));
+}
+
+void TestFirstRun::doubleNumbersAreReportedNotChanged() {
+    TTestDataFolder folder;
+    // A file of the version before, with two documents numbered 504.
+    TTestDataFolder::exec(QStringLiteral("DROP INDEX idxInvHeaderNumber"));
+    TTestDataFolder::exec(QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber)"));
+    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = 2"));
+    TTestDataFolder::exec(
+        QStringLiteral("INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Estimate', 504)"));
+    TTestDataFolder::exec(
+        QStringLiteral("INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Invoice', 504)"));
+    const QString rows = TTestDataFolder::dumpDatabase();
+    QStringList notices;
+    pSetNoticeHandler([&notices](const QString& notice) { notices << notice; });
+    pStartUp(); // the program starts
+    pSetNoticeHandler({});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().contains(QLatin1String("under the number 504")), qPrintable(notices.first()));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), rows);
+
+    // Once one of them is gone, the next start guards the numbers.
+    TTestDataFolder::exec(QStringLiteral("DELETE FROM tblInvHeader WHERE strInvName = 'Invoice'"));
+    pStartUp();
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
+             QString::number(fSchemaVersion()));
+    QVERIFY_THROWS_EXCEPTION(
+        EDatabaseError, TTestDataFolder::exec(QStringLiteral(
+                            "INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Invoice', 504)")));
 }
 
 void TestFirstRun::cacheHoldsTheSampleCompany() {

@@ -465,27 +465,46 @@ void TestMainWindow::commandErrorsAreShownAndTheProgramGoesOn() {
 
 void TestMainWindow::programStartsOnAnEmptyDataFolder() {
     TTestDataFolder folder(false);
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), folder.root());
+    QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(PAINTER7_BINARY), {});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(fDatabasePath()), 20000);
     QTest::qWait(500);
     QCOMPARE(program.state(), QProcess::Running); // the main window is up
-    program.terminate();
-    program.waitForFinished();
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblPrices")), QStringLiteral("27"));
-    QCOMPARE(QDir(fDataSubFolder()).entryList(QDir::Files), QStringList{"painter7.db"});
+
+    // A second program on the same database is refused while the first runs.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(PAINTER7_BINARY), {});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
+                .contains(QStringLiteral("is already open with the database %1").arg(fDatabasePath())));
+
+    // A program that ended without closing leaves its lock behind; the next start takes it over.
+    program.kill();
+    program.waitForFinished();
+    QCOMPARE(QDir(fDataSubFolder()).entryList(QDir::Files), QStringList({"painter7.db", "painter7.lock"}));
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(QStringLiteral(PAINTER7_BINARY), {});
+    QVERIFY(third.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    third.waitForFinished();
 }
 
 void TestMainWindow::programRefusesAForeignDatabaseFile_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty file") << QByteArray() << "no such table: tblCompanyInfo";
+    QTest::newRow("empty file") << QByteArray() << "it is not a database of Painter";
     QTest::newRow("text file") << QByteArray("Not a database\r\n") << "file is not a database";
-    QTest::newRow("database without the tables") << QByteArray("create") << "no such table: tblCompanyInfo";
+    QTest::newRow("database without the tables") << QByteArray("create") << "it is not a database of Painter";
 }
 
 void TestMainWindow::programRefusesAForeignDatabaseFile() {

@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
+#include "unitNotices.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitShowMessageBox.h"
@@ -85,6 +86,7 @@ void pPrepareTestProgram(bool withWindows) {
     if (!withWindows)
         return;
     pInstallPrintWindows();
+    pSetNoticeHandler(&pInformationMessage);
     MessageBoxSeam::enable();
     MessageBoxSeam::setUnansweredHandler([](const QString& question) {
         QTest::qFail(qPrintable(QStringLiteral("No answer queued for the question \"%1\"").arg(question)),

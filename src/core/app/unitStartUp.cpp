@@ -4,6 +4,8 @@
 #include "unitAppPreferences.h"
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
+#include "unitDatabaseCheck.h"
+#include "unitErrors.h"
 #include "unitInvoice.h"
 #include "unitSchemaVersion.h"
 #include "unitVariables.h"
@@ -11,13 +13,43 @@
 #include <QDir>
 #include <QFileInfo>
 
-void pStartUp() {
-    // Folder creation is not checked here: a folder that cannot be made fails the database step.
+namespace {
+void pMakeDataFolders() {
+    // Folder creation is not checked here: a folder that cannot be made fails the next step.
     // The generic data location itself may be missing on a fresh account.
     QDir().mkpath(fDataFolder());
     QDir().mkdir(fDataSubFolder());
+}
+} // namespace
+
+std::unique_ptr<QLockFile> fLockDataFolder() {
+    pMakeDataFolders();
+    auto lock = std::make_unique<QLockFile>(fDataSubFolder() + QLatin1Char('/') + fDataSubFolderName() +
+                                            QStringLiteral(".lock"));
+    // Held for the whole run: age alone never makes it stale; a dead holder does.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        throw EDatabaseError(QStringLiteral("%1 is already open with the database %2 (process %3). Use that "
+                                            "window, or close it and start again.")
+                                 .arg(fProductTitle(), fDatabasePath())
+                                 .arg(pid));
+    }
+    throw EDatabaseError(QStringLiteral("The data folder %1 cannot be written, so %2 cannot start. Check the "
+                                        "folder's permissions and the free disk space.")
+                             .arg(fDataSubFolder(), fProductTitle()));
+}
+
+void pStartUp() {
+    pMakeDataFolders();
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
+    pCheckDatabase();
     pUpgradeDatabase();
     pInitInvoiceTypes(); // also resets the shared document flags and foot note 0
     pLoadCompanyData();

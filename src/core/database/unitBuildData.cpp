@@ -442,8 +442,9 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     plannerSettings(b);
     planner(b, today);
     // Every document is read and replaced by its number; without these each load scans whole tables.
+    // A document number belongs to one document.
     b.statements.push_back(
-        {QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber);"), {}});
+        {QStringLiteral("CREATE UNIQUE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber);"), {}});
     b.statements.push_back(
         {QStringLiteral("CREATE INDEX idxInvDataNumber ON tblInvData (intInvNumber);"), {}});
     if (productLine != 1)

@@ -172,7 +172,17 @@ void Vacuum(TDatabase& db) {
     Execute(db, QStringLiteral("VACUUM"));
 }
 
+namespace {
+bool gCompactionFault = false;
+}
+
+void pSetCompactionFaultForTest(bool fail) {
+    gCompactionFault = fail;
+}
+
 void IncrementalVacuum(TDatabase& db) {
+    if (gCompactionFault)
+        throw EDatabaseError(QStringLiteral("database or disk is full"));
     TStatement statement = Prepare(db, QStringLiteral("PRAGMA incremental_vacuum"));
     while (statement.step()) {
     }

@@ -96,6 +96,8 @@ void Vacuum(TDatabase& db);
 // Gives the pages that deleted rows left free back to the file system; its cost follows those rows,
 // not the size of the file. Must run outside a transaction, after the commit of the delete.
 void IncrementalVacuum(TDatabase& db);
+// Test seam: the next compactions fail as on a full disk, until set back to false.
+void pSetCompactionFaultForTest(bool fail);
 void Close(TDatabase& db);
 
 // A statement that changes data: prepared, bound and stepped once.

@@ -1,6 +1,7 @@
 #include "unitSchemaVersion.h"
 
 #include "unitAppInfo.h"
+#include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
 
@@ -16,8 +17,32 @@ void incrementalAutoVacuum(TDatabase& db) {
     Vacuum(db);
 }
 
+// Two documents under one number mix their sheets on every load and save. Where a file already has
+// such doubles, nothing is changed: they are reported, and the index waits until they are gone.
+void uniqueDocumentNumbers(TDatabase& db) {
+    QStringList doubles;
+    {
+        TStatement q =
+            Prepare(db, QStringLiteral("SELECT intInvNumber FROM tblInvHeader GROUP BY intInvNumber "
+                                       "HAVING COUNT(*) > 1 ORDER BY intInvNumber"));
+        while (q.step())
+            doubles << q.text(0);
+    }
+    if (!doubles.isEmpty())
+        throw EUpgradeDeferred(
+            QStringLiteral(
+                "More than one document is stored under the number %1 in %2. Nothing was changed, "
+                "and the program works as before, but document numbers are not yet guarded against "
+                "doubles. Restore a backup made before the doubles came in, or keep this file and "
+                "this notice will come at every start.")
+                .arg(doubles.join(QStringLiteral(", ")), fDatabasePath()));
+    Execute(db, QStringLiteral("DROP INDEX IF EXISTS idxInvHeaderNumber"));
+    Execute(db, QStringLiteral("CREATE UNIQUE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber)"));
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
+    {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
 };
 } // namespace
 
@@ -67,14 +92,20 @@ void pUpgradeDatabase() {
             continue;
         if (!progress)
             progress.emplace(QStringLiteral("Updating DataBase..."));
-        if (step.inTransaction) {
-            TTransaction transaction(db);
-            step.apply(db);
-            pSetDatabaseVersion(db, step.toVersion);
-            transaction.commit();
-        } else {
-            step.apply(db);
-            pSetDatabaseVersion(db, step.toVersion);
+        try {
+            if (step.inTransaction) {
+                TTransaction transaction(db);
+                step.apply(db);
+                pSetDatabaseVersion(db, step.toVersion);
+                transaction.commit();
+            } else {
+                step.apply(db);
+                pSetDatabaseVersion(db, step.toVersion);
+            }
+        } catch (const EUpgradeDeferred& deferred) {
+            progress.reset();
+            pShowNotice(deferred.message());
+            return;
         }
     }
 }

@@ -4,6 +4,8 @@
 // order. A file without a version is version 1; a file newer than the program is refused and left as
 // it is.
 
+#include "unitErrors.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,6 +28,14 @@ int fDatabaseVersion(TDatabase& db);
 // Writes the version into the file (inside the caller's transaction, if any).
 void pSetDatabaseVersion(TDatabase& db, int version);
 
+// A step that cannot be made on this file yet (its data would have to be changed first): the file
+// stays at the version before the step, the program works as before, and each start says why.
+class EUpgradeDeferred : public EPainterError {
+public:
+    using EPainterError::EPainterError;
+};
+
 // Brings the database at fDatabasePath up to the current version. EDatabaseError, and nothing
 // changed, for a file newer than the program; a failing step leaves the file at the version before it.
+// A deferred step is told through pShowNotice and ends the upgrade there.
 void pUpgradeDatabase();

@@ -4,6 +4,7 @@
 #include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitErrors.h"
+#include "unitNotices.h"
 #include "unitShowMessageBox.h"
 #include "unitStartUp.h"
 #include "unitfrmMain.h"
@@ -44,7 +45,10 @@ int fRunPainter(int argc, char* argv[]) {
     QApplication::setOrganizationName(fMakerName());
     pInstallSavingForm();
     pInstallPrintWindows();
+    pSetNoticeHandler(&pInformationMessage);
+    std::unique_ptr<QLockFile> lock;
     try {
+        lock = fLockDataFolder();
         pStartUp();
     } catch (const std::exception& error) {
         reportStartUpError(error);

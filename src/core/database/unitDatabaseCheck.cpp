@@ -1,0 +1,111 @@
+#include "unitDatabaseCheck.h"
+
+#include "unitAppInfo.h"
+#include "unitBuildData.h"
+#include "unitErrors.h"
+#include "unitSQLite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+namespace {
+// The tables and columns a database of this program has, from the statements that build one.
+QHash<QString, QStringList> expectedTables() {
+    static const QHash<QString, QStringList> tables = [] {
+        QHash<QString, QStringList> out;
+        TDatabase db(QStringLiteral(":memory:"), true);
+        for (const TrecBuildStatement& s : fBuildDataStatements(fProductLine(), QDate(2000, 1, 1)))
+            if (s.sql.startsWith(QLatin1String("CREATE TABLE")))
+                Execute(db, s.sql);
+        TStatement names = Prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (names.step()) {
+            QStringList columns;
+            TStatement info = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(names.text(0)));
+            while (info.step())
+                columns << info.text(1);
+            out.insert(names.text(0), columns);
+        }
+        return out;
+    }();
+    return tables;
+}
+
+QString fMissingTablesAndColumns(TDatabase& db) {
+    const QHash<QString, QStringList> expected = expectedTables();
+    QStringList missing;
+    int tablesMissing = 0;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QStringList present;
+        TStatement info = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(it.key()));
+        while (info.step())
+            present << info.text(1);
+        if (present.isEmpty()) {
+            missing << QStringLiteral("table %1").arg(it.key());
+            ++tablesMissing;
+            continue;
+        }
+        for (const QString& column : it.value())
+            if (!present.contains(column, Qt::CaseInsensitive))
+                missing << QStringLiteral("column %1 of %2").arg(column, it.key());
+    }
+    if (missing.isEmpty())
+        return {};
+    if (tablesMissing == expected.size())
+        return QStringLiteral("it is not a database of %1 (it holds none of its tables)")
+            .arg(fProductTitle());
+    missing.sort();
+    if (missing.size() > 3)
+        missing = missing.mid(0, 3) << QStringLiteral("%1 more").arg(missing.size() - 3);
+    return QStringLiteral("it is damaged, or not a database of %1: it lacks the %2")
+        .arg(fProductTitle(), missing.join(QStringLiteral(", the ")));
+}
+
+QString fWriteProblem(const QString& path) {
+    const QFileInfo file(path);
+    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/write-check-XXXXXX"));
+    if (!probe.open())
+        return QStringLiteral("the folder %1 cannot be written").arg(file.absolutePath());
+    QFile database(path);
+    if (!database.open(QIODevice::ReadWrite))
+        return QStringLiteral("the file cannot be written (%1)").arg(database.errorString());
+    return {};
+}
+} // namespace
+
+QString fDatabaseProblem(const QString& path, bool checkWritable) {
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("there is no such file");
+    if (checkWritable) {
+        const QString problem = fWriteProblem(path);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    try {
+        TDatabase db(path);
+        {
+            TStatement check = Prepare(db, QStringLiteral("PRAGMA quick_check"));
+            QStringList findings;
+            while (check.step() && findings.size() < 3)
+                findings << check.text(0);
+            if (findings != QStringList{QStringLiteral("ok")})
+                return QStringLiteral("the file is damaged (%1)").arg(findings.join(QStringLiteral("; ")));
+        }
+        return fMissingTablesAndColumns(db);
+    } catch (const EDatabaseError& error) {
+        return QStringLiteral("the file is damaged, or no database (%1)").arg(error.message());
+    }
+}
+
+void pCheckDatabase() {
+    const QString path = fDatabasePath();
+    const QString problem = fDatabaseProblem(path, true);
+    if (!problem.isEmpty())
+        throw EDatabaseError(
+            QStringLiteral("The database %1 cannot be used: %2.\n\nNothing was changed. Restore a "
+                           "backup of your data, or move the file out of the folder to start "
+                           "with a new database.")
+                .arg(path, problem));
+}
