@@ -5,7 +5,9 @@
 #include "unitPrinterDevice.h"
 #include "unitShowMessageBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +60,9 @@ private slots:
     void pdfOfALongDocument();
     void printGoesToTheDefaultPrinterAsOneJob();
     void requestsThatCannotPrintSaySoAndLoseNothing();
+    void pdfOnAFullDiskKeepsTheOldFile();
+    void pdfIsNeverWrittenIntoTheDataFolder();
+    void unreadableLogoIsLeftOffAndToldOnce();
 };
 
 void TestPrintOutput::pdfLayoutOnPaper() {
@@ -206,6 +211,91 @@ void TestPrintOutput::requestsThatCannotPrintSaySoAndLoseNothing() {
     PrinterSeam::pointAtPdfFile(printed);
     pPrint();
     QVERIFY(QFile::exists(printed));
+}
+
+void TestPrintOutput::pdfOnAFullDiskKeepsTheOldFile() {
+    TTestDataFolder folder;
+    const QString disk = folder.root() + QStringLiteral("/small-disk");
+    QDir().mkpath(disk);
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}) != 0)
+        QSKIP("a small file system cannot be mounted here (not root)");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    const QString pdf = disk + QStringLiteral("/Invoice  500.pdf");
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 the earlier export");
+    }
+    {
+        // The rest of the disk is taken.
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    pStartPrintDocument(kInvoice);
+    pCreatePDFFile(pdf);
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    const QString error = MessageBoxSeam::shown().first();
+    QVERIFY2(error.startsWith(QStringLiteral("Error: The PDF file %1 could not be written").arg(pdf)),
+             qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("left as it was")), qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("qpdf")), qPrintable(error));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 the earlier export"));
+    QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left,
+             QStringList({QStringLiteral("Invoice  500.pdf"), QStringLiteral("filler")})); // no leftovers
+}
+
+void TestPrintOutput::pdfIsNeverWrittenIntoTheDataFolder() {
+    TTestDataFolder folder;
+    pStartPrintDocument(kInvoice);
+    const QString before = TTestDataFolder::dumpDatabase();
+    const QByteArray bytes = [] {
+        QFile f(fDatabasePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    for (const QString& target : {fDatabasePath(), fDataSubFolder() + QStringLiteral("/Invoice 500.pdf"),
+                                  fDataFolder() + QStringLiteral("/x.pdf")}) {
+        MessageBoxSeam::clear();
+        pCreatePDFFile(target);
+        QCOMPARE(MessageBoxSeam::shown().size(), 1);
+        QVERIFY2(MessageBoxSeam::shown().first().contains(QLatin1String("a PDF file is not saved there")),
+                 qPrintable(MessageBoxSeam::shown().first()));
+    }
+    QFile f(fDatabasePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    QVERIFY(!QFileInfo::exists(fDataSubFolder() + QStringLiteral("/Invoice 500.pdf")));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+}
+
+void TestPrintOutput::unreadableLogoIsLeftOffAndToldOnce() {
+    TTestDataFolder folder;
+    {
+        QFile logo(fLogoPath());
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("\xff\xd8\xff\xe0 not the rest of a JPEG picture");
+    }
+    pStartPrintDocument(kInvoice);
+    gCurrentWindowKind = wkDocument;
+    for (int i = 0; i < 2; ++i) {
+        const TReportPages pages = modPrintData().fPrintPages();
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(!pages.pages.first().fFind(QStringLiteral("rvBitmapLogo")));
+        QVERIFY(!pages.pages.first().fText(QStringLiteral("rvtxtCompName")).isEmpty());
+    }
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{QStringLiteral("Information: The company logo %1 cannot be read, so documents print "
+                                        "without it. Choose the logo again in Company Maintenance.")
+                             .arg(fLogoPath())});
 }
 
 PAINTER_TEST_MAIN(TestPrintOutput)

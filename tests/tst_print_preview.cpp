@@ -62,6 +62,8 @@ private slots:
     void printFromThePreview();
     void pdfCommand_data();
     void pdfCommand();
+    void pdfCommandAsksBeforeReplacingAnotherFile_data();
+    void pdfCommandAsksBeforeReplacingAnotherFile();
     void activityListCommandsOfTheMainWindow();
 };
 
@@ -211,6 +213,42 @@ void TestPrintPreview::pdfCommand() {
         QCOMPARE(fPdfInfo(folder.root() + QLatin1Char('/') + written).value(QStringLiteral("Title")),
                  QStringLiteral("Credit 512"));
     QVERIFY(MessageBoxSeam::shown().isEmpty());
+}
+
+void TestPrintPreview::pdfCommandAsksBeforeReplacingAnotherFile_data() {
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<int>("answer"); // 0: no question
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("an earlier PDF is replaced without a question") << QByteArray("%PDF-1.4 old") << 0 << true;
+    QTest::newRow("another file, Yes") << QByteArray("Spreadsheet of rates") << int(QMessageBox::Yes) << true;
+    QTest::newRow("another file, No") << QByteArray("Spreadsheet of rates") << int(QMessageBox::No) << false;
+}
+
+void TestPrintPreview::pdfCommandAsksBeforeReplacingAnotherFile() {
+    QFETCH(QByteArray, existing);
+    QFETCH(int, answer);
+    TTestDataFolder folder;
+    pStartPrintDocument(kInvoice);
+    const QString path = folder.root() + QStringLiteral("/rates.pdf");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(existing);
+    }
+    FileDialogSeam::queueAnswer({true, path, {}});
+    if (answer != 0)
+        MessageBoxSeam::queueAnswer(QMessageBox::StandardButton(answer));
+    pExportPdfDocument(nullptr);
+    QCOMPARE(MessageBoxSeam::shown().size(), answer != 0 ? 1 : 0);
+    if (answer != 0)
+        QCOMPARE(MessageBoxSeam::shown().first(),
+                 QStringLiteral(
+                     "Question: The file %1 exists and is not a PDF file. Replace it with Invoice  500?")
+                     .arg(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    QCOMPARE(now.startsWith("%PDF-") && now != existing, FETCH(bool, replaced));
 }
 
 void TestPrintPreview::activityListCommandsOfTheMainWindow() {

@@ -5,6 +5,7 @@
 #include "unitDataEncoding.h"
 #include "unitErrors.h"
 #include "unitInvoice.h"
+#include "unitNotices.h"
 #include "unitRecords.h"
 #include "unitReport.h"
 #include "unitReportRegistry.h"
@@ -12,6 +13,7 @@
 #include "unitSQLite.h"
 #include "unitVariables.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <cmath>
@@ -190,6 +192,16 @@ void TmodPrintData::pPrintPreview() {
 }
 
 void TmodPrintData::pCreatePDFFile(const QString& fileName) {
+    // The program's own files are never replaced by a printout.
+    const QString folder = QFileInfo(fileName).absoluteDir().canonicalPath();
+    const QString dataFolder = QDir(fDataFolder()).canonicalPath();
+    if (!dataFolder.isEmpty() && (folder == dataFolder || folder.startsWith(dataFolder + QLatin1Char('/')))) {
+        pReportPrintError(
+            QStringLiteral("%1 keeps its own files in %2; a PDF file is not saved there. Choose "
+                           "another folder.")
+                .arg(fProductTitle(), dataFolder));
+        return;
+    }
     TReportPages pages;
     {
         TProjectCloser closer{RvProjectPrntDocs};
@@ -227,10 +239,24 @@ void TmodPrintData::pSetInvoiceData() {
     logo.visible = false;
     logo.picture = QImage();
     const QString logoPath = fLogoPath();
-    if (!fSameKind(header.strInvName, kWorkOrder) && fOffers(TFeature::Logo) && QFileInfo::exists(logoPath)) {
-        QImage bitmap;
-        if (!bitmap.load(logoPath, "JPG") || bitmap.height() <= 0)
-            throw EPainterError(S("The company logo %1 is not a JPEG picture.").arg(logoPath));
+    QImage bitmap;
+    if (!fSameKind(header.strInvName, kWorkOrder) && fOffers(TFeature::Logo) && QFileInfo::exists(logoPath) &&
+        !bitmap.load(logoPath, "JPG")) {
+        // A damaged logo, or one too large to read, must not stop every printout: the document prints
+        // without it, and the user hears of it once for that file.
+        static QString told;
+        const QFileInfo file(logoPath);
+        const QString which =
+            logoPath + QString::number(file.size()) + file.lastModified().toString(Qt::ISODate);
+        if (told != which) {
+            told = which;
+            pShowNotice(
+                S("The company logo %1 cannot be read, so documents print without it. Choose the logo "
+                  "again in Company Maintenance.")
+                    .arg(logoPath));
+        }
+    }
+    if (!bitmap.isNull() && bitmap.height() > 0) {
         double height = settings.gLargeLogo ? kLogoLargeHeight : kLogoSmallHeight;
         double width = height * double(bitmap.width()) / double(bitmap.height());
         if (width > kLogoMaxWidth) {

@@ -2,9 +2,6 @@
 
 #include "unitErrors.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 // Only the smart-pointer interface of qpdf is used here.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
@@ -14,11 +11,10 @@
 
 #include <exception>
 
-void pWritePdfInformation(const QString& path, const TrecPdfInformation& information) {
-    std::shared_ptr<Buffer> rewritten;
+QByteArray fPdfWithInformation(const QByteArray& bytes, const TrecPdfInformation& information) {
     try {
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(path).constData());
+        pdf.processMemoryFile("document", bytes.constData(), size_t(bytes.size()));
         QPDFObjectHandle trailer = pdf.getTrailer();
         QPDFObjectHandle info = trailer.getKey("/Info");
         if (!info.isDictionary()) {
@@ -35,16 +31,11 @@ void pWritePdfInformation(const QString& path, const TrecPdfInformation& informa
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
         writer.write();
-        rewritten = writer.getBufferSharedPointer();
+        const std::shared_ptr<Buffer> rewritten = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(rewritten->getBuffer()),
+                          qsizetype(rewritten->getSize()));
     } catch (const std::exception& error) {
-        throw EPainterError(QStringLiteral("The PDF file %1 could not be completed: %2")
-                                .arg(path, QString::fromLocal8Bit(error.what())));
+        throw EPainterError(
+            QStringLiteral("The PDF could not be completed: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-    // Written aside and renamed, so a failure leaves the file Qt wrote rather than half of one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(rewritten->getBuffer()), qint64(rewritten->getSize())) !=
-            qint64(rewritten->getSize()) ||
-        !file.commit())
-        throw EPainterError(QStringLiteral("The PDF file %1 could not be written.").arg(path));
 }

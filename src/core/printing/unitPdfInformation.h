@@ -1,9 +1,11 @@
 #pragma once
-// The document information of a PDF file that is already written. Qt's PDF writer sets only the
+// The document information of a PDF that Qt has written. Qt's PDF writer sets only the
 // title and the creator and names itself as producer; the rest is written here afterwards.
 
 #include "unitReportRender.h"
 
-// Rewrites the file's Info dictionary (title, author, subject, keywords, creator, producer).
-// EPainterError when the file cannot be read or written.
-void pWritePdfInformation(const QString& path, const TrecPdfInformation& information);
+#include <QByteArray>
+
+// The PDF with its Info dictionary (title, author, subject, keywords, creator, producer) written.
+// EPainterError when the bytes are not a PDF that can be read.
+QByteArray fPdfWithInformation(const QByteArray& pdf, const TrecPdfInformation& information);

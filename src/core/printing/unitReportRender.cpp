@@ -3,11 +3,13 @@
 #include "unitErrors.h"
 #include "unitPdfInformation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 // The PDF's own unit grid; fine enough that no length of a template is rounded visibly.
@@ -80,8 +82,12 @@ QImage fRenderReportPage(const TReportPage& page, int dotsPerInch) {
 }
 
 void pWriteReportPdf(const TReportPages& pages, const QString& path, const TrecPdfInformation& information) {
+    // Drawn in memory and written beside the target under another name, then renamed into place: a
+    // failure anywhere leaves an earlier file of that name as it was.
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&drawn);
         writer.setResolution(kPdfDpi);
         const QSizeF size = pages.isEmpty() ? QSizeF(8.5, 11.0) : pages.pages.first().size;
         writer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Inch, QString(), QPageSize::FuzzyMatch),
@@ -90,14 +96,20 @@ void pWriteReportPdf(const TReportPages& pages, const QString& path, const TrecP
         writer.setCreator(information.creator);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw EPainterError(QStringLiteral("The PDF file %1 could not be written.").arg(path));
+            throw EPainterError(QStringLiteral("The PDF file %1 could not be made.").arg(path));
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
             pPaintReportPage(painter, pages.pages.at(i), kPdfDpi);
         }
-        if (!painter.end())
-            throw EPainterError(QStringLiteral("The PDF file %1 could not be written.").arg(path));
+        painter.end();
     }
-    pWritePdfInformation(path, information);
+    const QByteArray pdf = fPdfWithInformation(drawn.data(), information);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+        throw EPainterError(
+            QStringLiteral("The PDF file %1 could not be written: the disk may be full, or the "
+                           "folder may not be writable. An earlier file of that name was left as "
+                           "it was.")
+                .arg(path));
 }

@@ -12,6 +12,7 @@
 #include "unitWindowKit.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
@@ -48,6 +49,13 @@ void pExportPdfDocument(QWidget* editor) {
     QString path = answer.path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    // A PDF of the same name is replaced without a question; any other file only when the user says so.
+    QFile existing(path);
+    if (existing.exists() && (!existing.open(QIODevice::ReadOnly) || !existing.read(5).startsWith("%PDF-")) &&
+        fYesNoMessage(QStringLiteral("The file %1 exists and is not a PDF file. Replace it with %2?")
+                          .arg(path, document)) != QMessageBox::Yes)
+        return;
+    existing.close();
     pCreatePDFFile(path);
 }
 
