@@ -1,11 +1,13 @@
 // The painting document editor and its notes and paid/deposit dialogs, driven as a user would.
 #include "TestSupport.h"
+#include "tst_print_support.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitFileDialog.h"
 #include "unitGuiApplication.h"
 #include "unitInvoice.h"
+#include "unitModPrintData.h"
 #include "unitPrinterDevice.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
@@ -22,10 +24,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +193,7 @@ private slots:
     void editSavedPricesShowsTheRepricedSheets();
     void radioButtonsCountHoweverTheyAreChosen();
     void aSaveWhoseCompactionFailsIsStillASave();
+    void printsThroughTheSystemPrintQueue();
     void paidAndDepositDialog_data();
     void paidAndDepositDialog();
     void paidAndDepositRejectsALoneSeparator();
@@ -858,6 +863,65 @@ void TestDocumentEditor::aSaveWhoseCompactionFailsIsStillASave() {
     QCOMPARE(TTestDataFolder::scalar(
                  QStringLiteral("SELECT strCustPONumber FROM tblInvHeader WHERE intInvNumber = 512")),
              QStringLiteral("PO-9"));
+}
+
+// With a PDF print queue as the system's default printer (scripts/pdf-print-queue.sh sets one up, as
+// CI does), the editor's Print command goes through CUPS like any printout; the queue writes a PDF
+// file into PAINTER_PRINT_QUEUE_DIR (by default ~/PDF).
+void TestDocumentEditor::printsThroughTheSystemPrintQueue() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        QSKIP("no default printer; scripts/pdf-print-queue.sh makes a PDF queue the default");
+    const QString outputDir =
+        qEnvironmentVariable("PAINTER_PRINT_QUEUE_DIR", QDir::homePath() + QStringLiteral("/PDF"));
+    const auto queued = [&outputDir] {
+        return QDir(outputDir).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    };
+    const QStringList before = [&queued] {
+        QStringList names;
+        for (const QFileInfo& f : queued())
+            names << f.fileName();
+        return names;
+    }();
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    PrinterSeam::reset();
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) {
+        child<QAction>(e, "actPrint")->trigger();
+        QVERIFY(MessageBoxSeam::shown().isEmpty());
+    });
+    QString written;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QFileInfo& f : queued())
+                if (!before.contains(f.fileName()) && f.size() > 0) {
+                    written = f.absoluteFilePath();
+                    return true;
+                }
+            return false;
+        }(),
+        60000);
+    QTest::qWait(500); // the queue finishes writing
+    // The document's words at the template's places: where the program's own PDF of it has them.
+    QList<TrecPdfWord> words;
+    QTRY_VERIFY_WITH_TIMEOUT(!(words = fPdfWords(written)).isEmpty(), 10000);
+    const QString reference = folder.root() + QStringLiteral("/reference.pdf");
+    pCreatePDFFile(reference);
+    const QList<TrecPdfWord> expected = fPdfWords(reference);
+    for (const char* text : {"Estimate", "Joes", "Payment", "Bedroom", "$396.92", "Total"}) {
+        const TrecPdfWord want = fPdfWord(expected, QString::fromLatin1(text));
+        const TrecPdfWord got = fPdfWord(words, QString::fromLatin1(text));
+        QVERIFY2(!want.text.isEmpty() && !got.text.isEmpty(), text);
+        // The queue embeds the fonts anew, with other heights, so the words are held by left and bottom.
+        QVERIFY2(qAbs(got.left - want.left) < 0.01 && qAbs(got.bottom - want.bottom) < 0.01,
+                 qPrintable(QStringLiteral("%1 at %2, %3 instead of %4, %5")
+                                .arg(QLatin1String(text))
+                                .arg(got.left)
+                                .arg(got.bottom)
+                                .arg(want.left)
+                                .arg(want.bottom)));
+    }
+    QFile::remove(written);
 }
 
 void TestDocumentEditor::notesDialog() {

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes a PDF print queue the default printer, so that printouts go through the system's print
+# service as on a contractor's desk and come out as PDF files in ~/PDF: CUPS with cups-pdf.
+# CI runs it before the tests; on a workstation run it once (it needs root or sudo).
+set -euo pipefail
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+missing=()
+for p in cups printer-driver-cups-pdf poppler-utils; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# The scheduler: the service where there is one, else started by hand (containers, CI).
+if ! lpstat -r >/dev/null 2>&1; then
+  $sudo_cmd systemctl start cups >/dev/null 2>&1 || $sudo_cmd /usr/sbin/cupsd
+  for _ in $(seq 1 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+fi
+# Text stays text through the queue when the PostScript step is made by cairo.
+$sudo_cmd lpadmin -p PDF -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+  -o pdftops-renderer-default=pdftocairo 2>&1 | grep -v "deprecated" || true
+$sudo_cmd lpadmin -d PDF
+lpstat -d
