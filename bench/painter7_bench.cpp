@@ -14,13 +14,19 @@
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
-#include <QCoreApplication>
+#include "unitSavedDocuments.h"
+#include "unitfrmInvoiceMaintenance.h"
+
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -170,12 +176,40 @@ double plainSqliteFloor(int runs, int sheets) {
 }
 } // namespace
 
+// The saved-documents list of a search as plain SQLite gives it: the same rows, SQLite's own
+// folding, no program code around it.
+double plainListFloor(int runs, const char* where) {
+    const QByteArray path = fDatabasePath().toUtf8();
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    const QByteArray sql =
+        QByteArray("SELECT intInvNumber,strCustCmpnyName,strCustFullName,strInvName,strPaidInFull,"
+                   "strInvTotal,strRecurring FROM tblInvHeader") +
+        where;
+    const double ms = medianMs(runs, nullptr, [&] {
+        sqlite3_stmt* q = nullptr;
+        check(sqlite3_prepare_v2(db, sql.constData(), -1, &q, nullptr), db);
+        qint64 sum = 0;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            sum += sqlite3_column_int(q, 0);
+            for (int c = 1; c <= 6; ++c)
+                sum += sqlite3_column_bytes(q, c) + (sqlite3_column_text(q, c) ? 1 : 0);
+        }
+        sqlite3_finalize(q);
+        Q_UNUSED(sum);
+    });
+    sqlite3_close_v2(db);
+    return ms;
+}
+
 int fRunPdfBench(int argc, char** argv);
 
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "pdf") == 0)
         return fRunPdfBench(argc, argv);
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     int documents = 20000;
     bool withoutIndexes = false;
@@ -242,6 +276,47 @@ int main(int argc, char** argv) {
         out.setRealNumberPrecision(1);
         out << "  re-save / floor ratio:              " << resave / floor << "   (target within 3)"
             << Qt::endl;
+
+        // The saved documents window on the whole file: opening it, and each keystroke of a search.
+        const double listAll = medianMs(11, nullptr, [] {
+            fQuerySavedInvoices(mtViewAll, QStringLiteral("All Invoice Types"), QString());
+        });
+        const double listSearch = medianMs(31, nullptr, [] {
+            fQuerySavedInvoices(mtViewAll, kSearchLastName, QStringLiteral("customer 1"));
+        });
+        const double floorAll = plainListFloor(11, "");
+        const double floorSearch = plainListFloor(31, " WHERE UPPER(strCustFullName) LIKE 'CUSTOMER 1%'");
+        double windowOpen = 0;
+        double keystroke = 0;
+        {
+            QElapsedTimer open;
+            open.start();
+            TfrmInvoiceMaintenance window;
+            window.show();
+            QCoreApplication::processEvents();
+            windowOpen = double(open.nsecsElapsed()) / 1e6;
+            auto* searches = window.findChild<QComboBox*>(QStringLiteral("cmboInvSearch"));
+            searches->setCurrentIndex(searches->findText(kSearchLastName));
+            auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtInvSearch"));
+            std::vector<double> keys;
+            const QString typed = QStringLiteral("customer 12");
+            for (qsizetype i = 1; i <= typed.size(); ++i) {
+                QElapsedTimer key;
+                key.start();
+                field->setText(typed.left(i));
+                QCoreApplication::processEvents();
+                keys.push_back(double(key.nsecsElapsed()) / 1e6);
+            }
+            keystroke = *std::max_element(keys.begin(), keys.end());
+        }
+        out.setRealNumberPrecision(3);
+        out << "Saved documents list (" << documents << " documents):" << Qt::endl;
+        out << "  every document, query:              " << listAll << "   floor " << floorAll << ", ratio "
+            << listAll / floorAll << Qt::endl;
+        out << "  a search by name, query:            " << listSearch << "   floor " << floorSearch
+            << ", ratio " << listSearch / floorSearch << Qt::endl;
+        out << "  the window opened with every row:   " << windowOpen << "   (target < 100 ms)" << Qt::endl;
+        out << "  slowest keystroke of a search:      " << keystroke << "   (target < 100 ms)" << Qt::endl;
 
         // Many re-saves of documents spread over the file, each loaded, changed and saved again.
         const int firstNumber = fGetInvoiceNumber() - documents - 1;

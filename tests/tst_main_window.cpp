@@ -245,9 +245,11 @@ void TestMainWindow::launcherFlags() {
     QCOMPARE(gCurrentWindowKind, int(wkDocument));
     QVERIFY(!gChangesMade);
     gDocumentEditorOpen = false;
+    closeNextModal();
     pShowUnpaidDocuments();
     QVERIFY(gShowUnpaidOnly);
     QCOMPARE(gCurrentWindowKind, int(wkSavedDocuments));
+    closeNextModal();
     pShowSavedDocuments();
     QVERIFY(!gShowUnpaidOnly);
     pShowReport();

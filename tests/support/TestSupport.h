@@ -101,6 +101,15 @@ inline void click(const QWidget* window, const char* actionName) {
     QTest::mouseClick(button(window, actionName), Qt::LeftButton);
 }
 
+// With PAINTER_SCREENSHOT_DIR set, a picture of the window is saved there as name.png, to be looked at.
+inline void pGrabForLooking(QWidget* window, const QString& name) {
+    const QString dir = qEnvironmentVariable("PAINTER_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents(); // layouts settle before the picture is taken
+    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // What a list window sent to the printer, the preview and the progress window, collected instead of
 // shown. Install once per test program; reset before each case.
 struct TWindowOutputs {

@@ -78,6 +78,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::CompanyExtras:
     case TFeature::LargeLogo:
     case TFeature::PriceSheetReport:
+    case TFeature::BlankFormSignature:
         return pro;
     case TFeature::MaintenanceWindows:
     case TFeature::Logo:

@@ -55,13 +55,15 @@ enum class TFeature {
     CustomerExtraPhones, // Pro: the customer's two extra phones
     CompanyExtras,       // Pro: the company's extra phones, e-mail, web site and licences 2 and 3
     LargeLogo,           // Pro
-    MaintenanceWindows,  // Standard and Pro: saved documents, customers, report, blank forms, price sheet, backup
+    MaintenanceWindows,  // Standard and Pro: saved documents, customers, report, blank forms, price sheet,
+                         // backup
     PriceSheetReport,    // Pro: the price sheet prints
     Logo,                // Standard and Pro: the logo prints on documents
     DocumentTitle,       // Standard and Pro: the valid-until and reference line under the document heading
     ExtraChargesLine,    // Standard and Pro: the extra charges of a work sheet are described in print
     CompanyLicence1,     // Standard and Pro
     PoAndTaxNumbers,     // Standard and Pro: the P.O. and tax-exempt numbers of a document
+    BlankFormSignature,  // Pro: blank forms may carry the signature block
     BasicCustomerWindow, // Basic: the short customer window
 };
 bool fOffers(TFeature feature);

@@ -3,6 +3,8 @@
 // current document. A document keeps its own copy of the customer, so later edits or the deletion
 // of the customer leave saved documents as they were.
 
+#include "unitSearchText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,13 +51,6 @@ enum TCustomerSearch : int {
 QStringList fCustomerSearchModes();
 // Modes 1 to 8 search by a typed prefix; 0 and 9 ignore the search text.
 bool fIsPrefixSearch(int mode);
-
-// Case folding for searches. SQLite's own UPPER and LIKE fold only a to z; the searches register
-// this as an SQL function so that "zoë" finds "Zoë" and "ÑÚ" finds "Ñúñez" as well.
-QString fFoldForSearch(const QString& text);
-// A LIKE pattern (with '\' as the escape character) matching every text that begins with the typed
-// text: folded, with %, _ and \ escaped so that they are searched as typed.
-QString fPrefixPattern(const QString& typed);
 
 // The customers of a search, in ID order, with the columns of the list (no tax, terms or notes).
 QList<TrecCustomer> fQueryCustomerList(int mode, const QString& searchText);

@@ -223,3 +223,18 @@ void pUpdateTaxLedger() {
     if (fSameKind(gInvHeader.strInvName, kCredit))
         gInvHeader.strPaidInFull = false;
 }
+
+double fMoneyTextValue(const QString& text) {
+    const QString point = QLocale().decimalPoint();
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit())
+            plain += c;
+        else if (text.mid(i, point.size()) == point)
+            plain += QLatin1Char('.');
+    }
+    const double value = plain.toDouble();
+    const bool negative = text.contains(QLatin1Char('(')) || text.contains(QLatin1Char('-'));
+    return negative ? -value : value;
+}

@@ -65,3 +65,7 @@ void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& posting);
 // The snapshot of a document as it stands now.
 TrecSavedData fSnapshotOf(const TrecInvHeader& header, const TTotals& laborTotals,
                           const TTotals& materialTotals);
+
+// The amount a money text of Curr shows, for sorting lists by it ("($15.00)" is -15); 0 for a text
+// without digits.
+double fMoneyTextValue(const QString& text);

@@ -6,8 +6,11 @@
 #include "unitfrmAbout.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmCustomerBasic.h"
+#include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoiceNotes.h"
 #include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmMain.h"
+#include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
 #include "unitfrmPricePainter.h"
 
@@ -84,14 +87,27 @@ void pShowDocumentEditor(bool newDocument) {
     showModal<TfrmInvoicePainterStandard>();
 }
 
+namespace {
+// The main window's recurring group follows what the saved documents window changed.
+void refreshMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TfrmMain*>(w))
+            main->pRefreshRecurring();
+}
+} // namespace
+
 void pShowSavedDocuments() {
     gShowUnpaidOnly = false;
     gCurrentWindowKind = wkSavedDocuments;
+    showModal<TfrmInvoiceMaintenance>();
+    refreshMainWindow();
 }
 
 void pShowUnpaidDocuments() {
     gShowUnpaidOnly = true;
     gCurrentWindowKind = wkSavedDocuments;
+    showModal<TfrmInvoiceMaintenance>();
+    refreshMainWindow();
 }
 
 void pShowManualInvoice() {
@@ -99,6 +115,7 @@ void pShowManualInvoice() {
     gNewDocument = true;
     pLoadInvoice();
     gBlankInvoiceMode = true;
+    showModal<TfrmManualInvoice>();
 }
 
 void pShowInvoiceNotes() {

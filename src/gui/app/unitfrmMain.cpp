@@ -80,10 +80,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
         fRunCommand([this] { pRefreshRecurring(); });
     });
     connect(actManualInvoice, &QAction::triggered, this, fCommand([] { pShowManualInvoice(); }));
-    connect(actInvoiceMaintenance, &QAction::triggered, this, [this] {
-        fRunCommand([] { pShowSavedDocuments(); });
-        fRunCommand([this] { pRefreshRecurring(); });
-    });
+    connect(actInvoiceMaintenance, &QAction::triggered, this, fCommand([] { pShowSavedDocuments(); }));
     connect(actCompanyMaintenance, &QAction::triggered, this, fCommand([] { pShowCompanyInfo(); }));
     connect(actCustomerMaintenance, &QAction::triggered, this, fCommand([] { pShowCustomer(); }));
     connect(actPriceSheet, &QAction::triggered, this, fCommand([] { pShowPriceSheet(); }));

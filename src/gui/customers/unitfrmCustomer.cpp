@@ -72,8 +72,8 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
          [this] { pShowCustomerList(); }, [this](QTreeWidgetItem* item) { lstvCustomersClick(item); }});
 
     // The report prints the customers the list shows, in list order, each read again by its ID.
-    mPrintList =
-        std::make_unique<TPrintListLink>(wkCustomerList, [this] { return fShownList(lstvCustomers); });
+    mPrintList = std::make_unique<TPrintListLink>(wkCustomerList,
+                                                  [this] { return fShownList(lstvCustomers->model()); });
 }
 
 TfrmCustomer::~TfrmCustomer() = default;

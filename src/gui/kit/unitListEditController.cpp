@@ -2,11 +2,11 @@
 
 #include "unitCommandGuard.h"
 #include "unitShowMessageBox.h"
+#include "unitWindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 TListEditController::TListEditController(TrecListEditSetup setup)
@@ -15,7 +15,7 @@ TListEditController::TListEditController(TrecListEditSetup setup)
     connect(mSetup.actCancel, &QAction::triggered, this, fCommand([this] { pCancel(); }));
     connect(mSetup.list, &QTreeWidget::itemClicked, this,
             fCommand([this](QTreeWidgetItem* item) { mSetup.choose(item); }));
-    mSetup.list->installEventFilter(this);
+    pActivateOnEnter(mSetup.list, [this] { mSetup.choose(mSetup.list->currentItem()); });
 }
 
 bool TListEditController::fHasUnsavedChanges() const {
@@ -63,15 +63,4 @@ bool TListEditController::fMayClose() {
 
 void TListEditController::pCloseEvent(QCloseEvent* event) {
     event->setAccepted(fMayClose());
-}
-
-bool TListEditController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mSetup.list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            fRunCommand([this] { mSetup.choose(mSetup.list->currentItem()); });
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

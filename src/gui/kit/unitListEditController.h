@@ -43,9 +43,6 @@ public:
     // For the window's closeEvent: accepts or ignores the event by fMayClose.
     void pCloseEvent(QCloseEvent* event);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     TrecListEditSetup mSetup;
 };

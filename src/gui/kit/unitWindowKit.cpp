@@ -1,10 +1,13 @@
 #include "unitWindowKit.h"
 
+#include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitReportFeeds.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,13 +77,13 @@ QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength) {
     return field;
 }
 
-TrecPrintList fShownList(const QTreeWidget* list) {
+TrecPrintList fShownList(const QAbstractItemModel* rows) {
     TrecPrintList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
-        TrecListRow row{item->text(0), {}};
-        for (int column = 1; column < list->columnCount(); ++column)
-            row.subItems << item->text(column);
+    shown.rows.reserve(rows->rowCount());
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        TrecListRow row{rows->index(r, 0).data().toString(), {}};
+        for (int column = 1; column < rows->columnCount(); ++column)
+            row.subItems << rows->index(r, column).data().toString();
         shown.rows << row;
     }
     return shown;
@@ -101,4 +104,32 @@ void pNoDefaultButtons(QDialog* dialog) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+}
+
+namespace {
+class TEnterFilter : public QObject {
+public:
+    TEnterFilter(QAbstractItemView* list, std::function<void()> activate)
+        : QObject(list), mList(list), mActivate(std::move(activate)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == mList && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                fRunCommand([this] { mActivate(); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView* mList;
+    std::function<void()> mActivate;
+};
+} // namespace
+
+void pActivateOnEnter(QAbstractItemView* list, std::function<void()> activate) {
+    list->installEventFilter(new TEnterFilter(list, std::move(activate)));
 }

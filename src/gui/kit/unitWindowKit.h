@@ -5,8 +5,11 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct TrecPrintList;
+class QAbstractItemModel;
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QDialog;
@@ -14,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // One rule for hints: the tooltip shows the hint (the caption when there is none), the status bar the
@@ -46,6 +50,9 @@ bool fLimitPlainText(QPlainTextEdit* memo, int limit);
 // their mnemonic.
 void pNoDefaultButtons(QDialog* dialog);
 
+// Enter on a row of the list does what a click does, so the list works from the keyboard too.
+void pActivateOnEnter(QAbstractItemView* list, std::function<void()> activate);
+
 // A list window's rows as shown, for its printed list: each row's first column as the caption, the
 // others (the hidden ones too) as its sub-items.
-TrecPrintList fShownList(const QTreeWidget* list);
+TrecPrintList fShownList(const QAbstractItemModel* rows);

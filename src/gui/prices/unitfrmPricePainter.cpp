@@ -64,7 +64,8 @@ TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
                                            [this](QTreeWidgetItem* item) { lstPriceClick(item); }});
 
     // The report prints the rows of the list as shown.
-    mPrintList = std::make_unique<TPrintListLink>(wkPriceSheet, [this] { return fShownList(lstPrice); });
+    mPrintList =
+        std::make_unique<TPrintListLink>(wkPriceSheet, [this] { return fShownList(lstPrice->model()); });
 }
 
 TfrmPricePainter::~TfrmPricePainter() = default;

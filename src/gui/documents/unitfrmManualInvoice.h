@@ -1,0 +1,44 @@
+#pragma once
+// Numbered blank forms to fill in by hand: each printed form takes the next document number and is
+// stored as a document of its kind, so hand-written copies and saved documents share one numbering.
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QToolBar;
+
+class TfrmManualInvoice : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmManualInvoice(QWidget* parent = nullptr);
+
+    QAction* tlbtnClose;
+    QAction* tlbarbtnPrint;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void pLoadInvNames();
+    void pLoadPaymentTerms();
+    void pShowFormInformation();
+    void cmbInvoiceTypeChange();
+    void tlbarbtnPrintClick();
+
+    QToolBar* ToolBarManualInvoice;
+    QComboBox* cmbInvoiceType;
+    QComboBox* cmbPaymentTerms;
+    QComboBox* cmbFootNotes;
+    QCheckBox* ckbxAddSignatureLine;
+    QLabel* lblNumOfInvToPrint;
+    QSpinBox* SpinEditNumOfManualInvToPrint;
+    bool mShown = false;
+};
+
+// The date line of a blank form, printed where a document's date stands.
+inline const QString kBlankFormDate = QStringLiteral("Date:____/____/________");
