@@ -78,7 +78,9 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::CompanyExtras:
     case TFeature::LargeLogo:
     case TFeature::PriceSheetReport:
-    case TFeature::BlankFormSignature:
+    case TFeature::SignatureLine:
+    case TFeature::TaxOnChoice:
+    case TFeature::WallpaperWork:
         return pro;
     case TFeature::MaintenanceWindows:
     case TFeature::Logo:
@@ -86,6 +88,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::ExtraChargesLine:
     case TFeature::CompanyLicence1:
     case TFeature::PoAndTaxNumbers:
+    case TFeature::InvoiceSettingsPages:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

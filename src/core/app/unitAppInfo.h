@@ -47,24 +47,27 @@ TrecDataLocations fDataLocationsOf(int productLine, int versionMajor, bool tempD
 
 // What an edition offers. Windows ask these questions instead of comparing editions.
 enum class TFeature {
-    PrintPreview,        // Pro: print preview wherever printing is offered
-    Planner,             // Pro: the planner and its activity list
-    ContractWriter,      // Pro: contract and warranty texts, printed with documents when asked
-    RecurringInvoices,   // Pro
-    CustomerDiscount,    // Pro: a customer's discount percent on documents
-    CustomerExtraPhones, // Pro: the customer's two extra phones
-    CompanyExtras,       // Pro: the company's extra phones, e-mail, web site and licences 2 and 3
-    LargeLogo,           // Pro
-    MaintenanceWindows,  // Standard and Pro: saved documents, customers, report, blank forms, price sheet,
-                         // backup
-    PriceSheetReport,    // Pro: the price sheet prints
-    Logo,                // Standard and Pro: the logo prints on documents
-    DocumentTitle,       // Standard and Pro: the valid-until and reference line under the document heading
-    ExtraChargesLine,    // Standard and Pro: the extra charges of a work sheet are described in print
-    CompanyLicence1,     // Standard and Pro
-    PoAndTaxNumbers,     // Standard and Pro: the P.O. and tax-exempt numbers of a document
-    BlankFormSignature,  // Pro: blank forms may carry the signature block
-    BasicCustomerWindow, // Basic: the short customer window
+    PrintPreview,         // Pro: print preview wherever printing is offered
+    Planner,              // Pro: the planner and its activity list
+    ContractWriter,       // Pro: contract and warranty texts, printed with documents when asked
+    RecurringInvoices,    // Pro
+    CustomerDiscount,     // Pro: a customer's discount percent on documents
+    CustomerExtraPhones,  // Pro: the customer's two extra phones
+    CompanyExtras,        // Pro: the company's extra phones, e-mail, web site and licences 2 and 3
+    LargeLogo,            // Pro
+    MaintenanceWindows,   // Standard and Pro: saved documents, customers, report, blank forms, price sheet,
+                          // backup
+    PriceSheetReport,     // Pro: the price sheet prints
+    Logo,                 // Standard and Pro: the logo prints on documents
+    DocumentTitle,        // Standard and Pro: the valid-until and reference line under the document heading
+    ExtraChargesLine,     // Standard and Pro: the extra charges of a work sheet are described in print
+    CompanyLicence1,      // Standard and Pro
+    PoAndTaxNumbers,      // Standard and Pro: the P.O. and tax-exempt numbers of a document
+    SignatureLine,        // Pro: the acceptance text and its colour, and blank forms with the signature block
+    TaxOnChoice,          // Pro: taxes on labour, material or both
+    InvoiceSettingsPages, // Standard and Pro: payment terms, foot notes, work sheet details and licences
+    WallpaperWork,        // Pro: wallpaper work is described in print
+    BasicCustomerWindow,  // Basic: the short customer window
 };
 bool fOffers(TFeature feature);
 bool fEditionOffers(TEdition edition, TFeature feature);

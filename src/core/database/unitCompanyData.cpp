@@ -2,6 +2,11 @@
 
 #include "unitAppInfo.h"
 #include "unitSQLite.h"
+#include "unitShowfrmSaving.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -35,7 +40,8 @@ TColor buttonFaceColor() {
 }
 } // namespace
 
-void pLoadCompanyData() {
+TrecCompanySettings fLoadCompanySettings() {
+    TrecCompanySettings s;
     TDatabase db = OpenCompanyDatabase();
     {
         TStatement q = Prepare(
@@ -46,7 +52,7 @@ void pLoadCompanyData() {
                 "strCompEmail,strCompWebSite,strCompLicNum1,strCompLicName1,strCompLicNum2,strCompLicName2,"
                 "strCompLicNum3,strCompLicName3 FROM tblCompanyInfo WHERE intCompInfoID = 1;"));
         q.step();
-        TrecCompanyData& c = gCompanyData;
+        TrecCompanyData& c = s.company;
         c.gCompName = q.text(0);
         c.gCompAddress = q.text(1);
         c.gCompCity = q.text(2);
@@ -78,7 +84,7 @@ void pLoadCompanyData() {
                 "intTaxOn,strShowWorkSheetInfo,strShowSurfacePrep,strShowWorkSheetAddons,strShowWallpaper,"
                 "strShowExtraCharges FROM tblCompanyInvData WHERE intCompInvDataID = 1;"));
         q.step();
-        TrecCmpnyInvData& d = gCmpnyInvData;
+        TrecCmpnyInvData& d = s.invoice;
         for (int i = 1; i <= 3; ++i) {
             d.gTaxRates[i] = q.real(i - 1);
             d.gTaxNames[i] = q.text(i + 2);
@@ -113,12 +119,12 @@ void pLoadCompanyData() {
                     "intCrdtColorGreen,intCrdtColorBlue,intPstDueColorRed,intPstDueColorGreen,"
                     "intPstDueColorBlue FROM tblCompColorData WHERE intColorID = 1;"));
         q.step();
-        gEstimateColor = colorAt(q, 0);
-        gWorkOrderColor = colorAt(q, 3);
-        gChangeOrderColor = colorAt(q, 6);
-        gInvoiceColor = colorAt(q, 9);
-        gCreditColor = colorAt(q, 12);
-        gPastDueColor = colorAt(q, 15);
+        s.documentColors[0] = colorAt(q, 0);
+        s.documentColors[1] = colorAt(q, 3);
+        s.documentColors[2] = colorAt(q, 6);
+        s.documentColors[3] = colorAt(q, 9);
+        s.documentColors[4] = colorAt(q, 12);
+        s.documentColors[5] = colorAt(q, 15);
     }
     {
         TStatement q = Prepare(
@@ -129,15 +135,182 @@ void pLoadCompanyData() {
                 "intRemoveActivity,intDefaultPlanner FROM tblPlannerSettings WHERE intPlannerSettingsID = "
                 "1;"));
         q.step();
-        gActivityColor = colorAt(q, 0);
-        gWeekendColor = colorAt(q, 3);
-        gPriorityColor = colorAt(q, 6);
-        gRemoveActivity = q.integer(9);
-        gDefaultPlanner = q.integer(10);
-        gPlannerHeadingColor = buttonFaceColor();
+        s.activityColor = colorAt(q, 0);
+        s.weekendColor = colorAt(q, 3);
+        s.priorityColor = colorAt(q, 6);
+        s.removeActivity = q.integer(9);
+        s.defaultPlanner = q.integer(10);
     }
     Close(db);
+    return s;
+}
+
+namespace {
+void pSetCache(const TrecCompanySettings& s) {
+    gCompanyData = s.company;
+    gCmpnyInvData = s.invoice;
+    gCmpnyInvData.gFootNotes[0].clear();
+    gEstimateColor = s.documentColors[0];
+    gWorkOrderColor = s.documentColors[1];
+    gChangeOrderColor = s.documentColors[2];
+    gInvoiceColor = s.documentColors[3];
+    gCreditColor = s.documentColors[4];
+    gPastDueColor = s.documentColors[5];
+    gActivityColor = s.activityColor;
+    gWeekendColor = s.weekendColor;
+    gPriorityColor = s.priorityColor;
+    gRemoveActivity = s.removeActivity;
+    gDefaultPlanner = s.defaultPlanner;
+    gPlannerHeadingColor = buttonFaceColor();
+}
+
+void pBindColor(QList<TDbValue>& values, TColor color) {
+    values << fRed(color) << fGreen(color) << fBlue(color);
+}
+
+void pRun(TDatabase& db, const QString& sql, const QList<TDbValue>& values) {
+    TStatement q = Prepare(db, sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bind(int(i + 1), values.at(i));
+    q.step();
+}
+
+QString fAssignments(std::initializer_list<const char*> columns) {
+    QStringList pairs;
+    for (const char* column : columns)
+        pairs << QLatin1String(column) + QStringLiteral(" = ?");
+    return pairs.join(QStringLiteral(", "));
+}
+} // namespace
+
+void pLoadCompanyData() {
+    pSetCache(fLoadCompanySettings());
     pApplyEditionToCompanyData(fEdition());
+}
+
+void pSaveCompanySettings(const TrecCompanySettings& s) {
+    TSavingForm progress(QStringLiteral("Saving Company Data ..."));
+    TDatabase db = OpenCompanyDatabase();
+    {
+        TTransaction transaction(db);
+        const TrecCompanyData& c = s.company;
+        pRun(db,
+             QStringLiteral("UPDATE tblCompanyInfo SET ") +
+                 fAssignments({"strCompName", "strCompAddress", "strCompCity", "strCompState", "strCompZip",
+                               "strCompMainPhone", "strCompExtraPhone1", "strCompExtraPhone2",
+                               "strCompExtraPhone1Name", "strCompExtraPhone2Name", "strCompEmail",
+                               "strCompWebSite", "strCompLicNum1", "strCompLicName1", "strCompLicNum2",
+                               "strCompLicName2", "strCompLicNum3", "strCompLicName3"}) +
+                 QStringLiteral(" WHERE intCompInfoID = 1;"),
+             {c.gCompName, c.gCompAddress, c.gCompCity, c.gCompState, c.gCompZip, c.gCompMainPhone,
+              c.gCompExtraPhone1, c.gCompExtraPhone2, c.gCompExtraPhone1Name, c.gCompExtraPhone2Name,
+              c.gCompEmail, c.gCompWebSite, c.gCompLicNum1, c.gCompLicName1, c.gCompLicNum2, c.gCompLicName2,
+              c.gCompLicNum3, c.gCompLicName3});
+
+        const TrecCmpnyInvData& d = s.invoice;
+        QList<TDbValue> invoice;
+        for (int i = 1; i <= 3; ++i)
+            invoice << d.gTaxRates[std::size_t(i)];
+        for (int i = 1; i <= 3; ++i)
+            invoice << d.gTaxNames[std::size_t(i)];
+        invoice << d.gTaxOn;
+        for (int i = 1; i <= 3; ++i)
+            invoice << d.gFootNotes[std::size_t(i)];
+        invoice << d.gAcceptanceInfo;
+        pBindColor(invoice, d.gAcceptanceColor);
+        for (int i = 1; i <= 10; ++i)
+            invoice << d.gPaymentTerms[std::size_t(i)];
+        invoice << d.gEstimateValidDays << d.gDepositPercent << d.gLargeLogo << d.gShowQuantity
+                << d.gShowPriceEach << d.gShowTotal << d.gShowTotalOnWorkOrder << d.gShowWorkSheetInfo
+                << d.gShowSurfacePrep << d.gShowWorkSheetAddons << d.gShowWallpaper << d.gShowExtraCharges;
+        pRun(db,
+             QStringLiteral("UPDATE tblCompanyInvData SET ") +
+                 fAssignments({"dbTaxRate1",         "dbTaxRate2",
+                               "dbTaxRate3",         "strTaxName1",
+                               "strTaxName2",        "strTaxName3",
+                               "intTaxOn",           "strInvFootNote1",
+                               "strInvFootNote2",    "strInvFootNote3",
+                               "strAcceptanceInfo",  "intAccptColorRed",
+                               "intAccptColorGreen", "intAccptColorBlue",
+                               "strInvTerms1",       "strInvTerms2",
+                               "strInvTerms3",       "strInvTerms4",
+                               "strInvTerms5",       "strInvTerms6",
+                               "strInvTerms7",       "strInvTerms8",
+                               "strInvTerms9",       "strInvTerms10",
+                               "intNumEstDays",      "intDepPercent",
+                               "strLargeLogo",       "strShowQuantity",
+                               "strShowPrcEach",     "strShowTotal",
+                               "strShowTotalonWO",   "strShowWorkSheetInfo",
+                               "strShowSurfacePrep", "strShowWorkSheetAddons",
+                               "strShowWallpaper",   "strShowExtraCharges"}) +
+                 QStringLiteral(" WHERE intCompInvDataID = 1;"),
+             invoice);
+
+        QList<TDbValue> colors;
+        for (TColor color : s.documentColors)
+            pBindColor(colors, color);
+        pRun(db,
+             QStringLiteral("UPDATE tblCompColorData SET ") +
+                 fAssignments({"intEstColorRed", "intEstColorGreen", "intEstColorBlue", "intWrkOrderColorRed",
+                               "intWrkOrderColorGreen", "intWrkOrderColorBlue", "intChngOrderColorRed",
+                               "intChngOrderColorGreen", "intChngOrderColorBlue", "intInvColorRed",
+                               "intInvColorGreen", "intInvColorBlue", "intCrdtColorRed", "intCrdtColorGreen",
+                               "intCrdtColorBlue", "intPstDueColorRed", "intPstDueColorGreen",
+                               "intPstDueColorBlue"}) +
+                 QStringLiteral(" WHERE intColorID = 1;"),
+             colors);
+
+        QList<TDbValue> planner;
+        pBindColor(planner, s.activityColor);
+        pBindColor(planner, s.weekendColor);
+        pBindColor(planner, s.priorityColor);
+        planner << s.removeActivity << s.defaultPlanner;
+        pRun(db,
+             QStringLiteral("UPDATE tblPlannerSettings SET ") +
+                 fAssignments({"intActColorRed", "intActColorGreen", "intActColorBlue", "intWkndColorRed",
+                               "intWkndColorGreen", "intWkndColorBlue", "intPriorityColorRed",
+                               "intPriorityColorGreen", "intPriorityColorBlue", "intRemoveActivity",
+                               "intDefaultPlanner"}) +
+                 QStringLiteral(" WHERE intPlannerSettingsID = 1;"),
+             planner);
+        transaction.commit();
+    }
+    Close(db);
+    // The cache as any start would read it, edition rules included.
+    pLoadCompanyData();
+}
+
+void pApplyEditionToSavedSettings(TrecCompanySettings& s, TEdition edition) {
+    if (edition == TEdition::Basic) {
+        s.invoice.gShowQuantity = true;
+        s.invoice.gShowPriceEach = true;
+        s.invoice.gShowTotal = true;
+    }
+    if (fEditionOffers(edition, TFeature::CompanyLicence1) &&
+        !fEditionOffers(edition, TFeature::CompanyExtras)) {
+        s.company.gCompLicNum2.clear();
+        s.company.gCompLicName2.clear();
+        s.company.gCompLicNum3.clear();
+        s.company.gCompLicName3.clear();
+    }
+    if (fEditionOffers(edition, TFeature::Logo) && !fEditionOffers(edition, TFeature::LargeLogo))
+        s.invoice.gLargeLogo = false;
+}
+
+void pWriteCompanyLogo(const QByteArray& jpeg) {
+    QSaveFile file(fLogoPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
+        throw EPainterError(
+            QStringLiteral("The logo could not be written to %1 (%2). The earlier logo was left as "
+                           "it was.")
+                .arg(QDir::toNativeSeparators(fLogoPath()), file.errorString()));
+}
+
+void pRemoveCompanyLogo() {
+    QFile file(fLogoPath());
+    if (file.exists() && !file.remove())
+        throw EPainterError(QStringLiteral("The logo %1 could not be removed (%2).")
+                                .arg(QDir::toNativeSeparators(fLogoPath()), file.errorString()));
 }
 
 void pApplyEditionToCompanyData(TEdition edition) {

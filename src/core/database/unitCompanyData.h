@@ -70,6 +70,33 @@ extern TColor gPlannerHeadingColor;
 extern int gRemoveActivity;
 extern int gDefaultPlanner;
 
+// Every stored company setting as one value, as the company window shows and saves them.
+struct TrecCompanySettings {
+    TrecCompanyData company;
+    TrecCmpnyInvData invoice;
+    // Estimate, work order, change order, invoice, credit, past due.
+    std::array<TColor, 6> documentColors{};
+    TColor activityColor = 0;
+    TColor weekendColor = 0;
+    TColor priorityColor = 0;
+    int removeActivity = 0;
+    int defaultPlanner = 0;
+};
+
+// The settings as stored, before any edition rule.
+TrecCompanySettings fLoadCompanySettings();
+// Reads the stored settings into the cache, then applies the edition's rules to it.
 void pLoadCompanyData();
 // What the edition does not offer is removed from the cache (never from the database).
 void pApplyEditionToCompanyData(TEdition edition);
+// What an edition saves of what it does not show: Standard stores licences 2 and 3 empty and a small
+// logo; Basic stores its fixed work sheet details. Everything else hidden keeps its stored value.
+void pApplyEditionToSavedSettings(TrecCompanySettings& settings, TEdition edition);
+// The four settings rows in one transaction, then the cache read again, so the next document and the
+// next printout use them. A failed save changes neither the rows nor the cache.
+void pSaveCompanySettings(const TrecCompanySettings& settings);
+
+// The logo file: written aside and renamed into place, so a failure leaves the earlier logo whole.
+// EInOutError with the system's text when it cannot be written or removed.
+void pWriteCompanyLogo(const QByteArray& jpeg);
+void pRemoveCompanyLogo();

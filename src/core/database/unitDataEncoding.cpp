@@ -68,6 +68,28 @@ double fReadDecimal(const QString& text, bool allowNegative) {
     return value;
 }
 
+double fReadDecimalPoint(const QString& text) {
+    QString plain;
+    int points = 0;
+    bool ok = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('_') || c == QLatin1Char(' '))
+            plain += QLatin1Char('0');
+        else if (c == QLatin1Char('.') && ++points == 1)
+            plain += c;
+        else if (c.isDigit() && c.unicode() < 128)
+            plain += c;
+        else
+            ok = false;
+    }
+    if (plain == QLatin1String(".") || plain.isEmpty())
+        return 0;
+    const double value = ok ? plain.toDouble(&ok) : 0;
+    if (!ok || !std::isfinite(value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
 namespace {
 // Drops time-zone fields and forces yyyy, outside quoted literals.
 QString cleanFormat(const QString& format, bool forceFourDigitYear) {

@@ -23,6 +23,9 @@ QString fRealToText(double value);
 // empty text and a lone separator.
 double fReadDecimal(const QString& text, bool allowNegative = false);
 bool fIsDecimal(const QString& text, bool allowNegative = false);
+// A number written with a literal point whatever the locale, as a masked field such as "0.0500"
+// holds it; a position left blank ("_" or a space) counts as 0. EConvertError for anything else.
+double fReadDecimalPoint(const QString& text);
 
 // Formats of the user's locale, forced to a four-digit year and without a time-zone suffix.
 QString fShortDateFormat();

@@ -40,18 +40,28 @@ QString fKnownKindName(const QString& kind) {
     return QString();
 }
 
+QStringList fInvoiceTypeNamesOf(TEdition edition) {
+    switch (edition) {
+    case TEdition::Basic:
+        return {kEstimate, kInvoice};
+    case TEdition::Pro:
+        return {kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue};
+    case TEdition::Standard:
+        break;
+    }
+    return {kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue};
+}
+
 void pInitInvoiceTypes() {
+    gInvoiceTypeNames = fInvoiceTypeNamesOf(fEdition());
     switch (fEdition()) {
     case TEdition::Basic:
-        gInvoiceTypeNames = QStringList{kEstimate, kInvoice};
         gMaxWorkSheets = 5;
         break;
     case TEdition::Pro:
-        gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue};
         gMaxWorkSheets = 70;
         break;
     case TEdition::Standard:
-        gInvoiceTypeNames = QStringList{kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue};
         gMaxWorkSheets = 25;
         break;
     }

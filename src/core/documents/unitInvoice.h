@@ -1,6 +1,8 @@
 #pragma once
 // Document kinds, numbering, titles, kind conversions and the storage of the current document.
 
+#include "unitAppInfo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,8 @@ bool fIsDepositKind(const QString& kind);
 QString fKnownKindName(const QString& kind);
 
 // Start-up: the kind list and sheet limit of the edition; resets the shared document flags.
+// The kinds of documents an edition writes, in offering order.
+QStringList fInvoiceTypeNamesOf(TEdition edition);
 void pInitInvoiceTypes();
 
 // The number the next new document takes (0 without the settings row).

@@ -307,7 +307,16 @@ void TmodPrintData::pSetInvoiceData() {
             continue;
         line.text = text;
         line.rect.moveTop(y);
-        y = snapped(y + p);
+        // A line too long to show whole even in a smaller size wraps, and what stands below moves
+        // down, so the company's name and address never print cut.
+        int lines = 1;
+        if (!fFitsOnOneLine(line.font, text, line.rect.width())) {
+            lines = int(fWrapReportText(line.font, text, line.rect.width()).size());
+            line.kind = TReportItemKind::Memo;
+            line.truncated = true; // printed whole on every page, not continued on the next
+            line.rect.setHeight(lines * p);
+        }
+        y = snapped(y + lines * p);
     }
     if (y <= kCustomerBlockFloor)
         y = kCustomerBlockFloor;

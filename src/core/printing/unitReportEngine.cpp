@@ -200,6 +200,13 @@ double fReportTextWidth(const TReportFont& font, const QString& text) {
     return metricsOf(font).horizontalAdvance(text) / kMeasureDpi;
 }
 
+bool fFitsOnOneLine(const TReportFont& font, const QString& text, double width) {
+    TReportFont least = font;
+    least.pointSize = std::max(kLeastFontSize, font.pointSize * kLeastLineScale);
+    least.pointSize = std::min(least.pointSize, font.pointSize);
+    return fReportTextWidth(least, text) <= width + kEpsilon;
+}
+
 QStringList fWrapReportText(const TReportFont& font, const QString& text, double width) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const auto fits = [&](const QString& line) {

@@ -198,3 +198,5 @@ double fReportLineSpacing(const TReportFont& font);
 double fReportTextWidth(const TReportFont& font, const QString& text);
 // Breaks the text at its line breaks and between words so that every line fits the width.
 QStringList fWrapReportText(const TReportFont& font, const QString& text, double width);
+// Whether a single line shows the whole text, in the smallest size a single line may shrink to.
+bool fFitsOnOneLine(const TReportFont& font, const QString& text, double width);

@@ -4,6 +4,7 @@
 #include "unitInvoice.h"
 #include "unitVariables.h"
 #include "unitfrmAbout.h"
+#include "unitfrmCompanyInfo.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmCustomerBasic.h"
 #include "unitfrmInvoiceMaintenance.h"
@@ -35,7 +36,9 @@ template <typename TWindow> void showModal() {
 }
 } // namespace
 
-void pShowCompanyInfo() {}
+void pShowCompanyInfo() {
+    showModal<TfrmCompanyInfo>();
+}
 
 void pShowAbout() {
     showModal<TfrmAbout>();

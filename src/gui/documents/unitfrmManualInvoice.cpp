@@ -84,7 +84,7 @@ void TfrmManualInvoice::FormShow() {
     pLoadInvNames();
     pLoadPaymentTerms();
     pShowFormInformation();
-    ckbxAddSignatureLine->setVisible(fOffers(TFeature::BlankFormSignature));
+    ckbxAddSignatureLine->setVisible(fOffers(TFeature::SignatureLine));
 }
 
 void TfrmManualInvoice::pLoadInvNames() {
