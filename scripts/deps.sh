@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3 libqpdf-dev
   libgl-dev fonts-dejavu-core fonts-liberation
-  xvfb xauth x11-apps imagemagick poppler-utils
+  xvfb xauth x11-apps imagemagick poppler-utils python3
 )
 missing=()
 for p in "${packages[@]}"; do

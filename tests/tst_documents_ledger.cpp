@@ -63,7 +63,8 @@ private slots:
     void paidInvoiceFollowsItsMonth();
     void creditSavedTwiceSubtractsOnce();
     void invoiceTurnedCreditCancelsOut();
-    void deletedPaidInvoiceStaysPosted();
+    void deletingTakesBackWhatWasPosted_data();
+    void deletingTakesBackWhatWasPosted();
     void depositKindsNeverPost_data();
     void depositKindsNeverPost();
     void blankFormsPostNothing();
@@ -165,15 +166,27 @@ void TestDocumentsLedger::invoiceTurnedCreditCancelsOut() {
     QCOMPARE_SUMS(monthSums(2011, 3), kZero);
 }
 
-void TestDocumentsLedger::deletedPaidInvoiceStaysPosted() {
+void TestDocumentsLedger::deletingTakesBackWhatWasPosted_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("paid");
+    QTest::newRow("paid invoice") << kInvoice << true;
+    QTest::newRow("credit") << kCredit << false;
+    QTest::newRow("unpaid invoice") << kInvoice << false;
+}
+
+// A deleted document leaves the report with it: the month holds what the remaining documents posted.
+void TestDocumentsLedger::deletingTakesBackWhatWasPosted() {
     startInvoice(kInvoice);
     gInvHeader.strPaidInFull = true;
+    pSaveInvoice(); // another document of the month, which stays
+    const QList<double> others = monthSums(2011, 3);
+    startInvoice(FETCH(QString, kind));
+    gInvHeader.strPaidInFull = FETCH(bool, paid);
     pSaveInvoice();
-    const QList<double> before = monthSums(2011, 3);
     pDeleteInvoice();
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")),
-             QStringLiteral("0"));
-    QCOMPARE(monthSums(2011, 3), before);
+             QStringLiteral("1"));
+    QCOMPARE_SUMS(monthSums(2011, 3), others);
 }
 
 void TestDocumentsLedger::depositKindsNeverPost_data() {

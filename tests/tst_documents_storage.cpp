@@ -21,7 +21,7 @@ private slots:
     void resaveStoresRowsUnderTheirKeys();
     void documentWithoutSheetsKeepsNoPrices();
     void savedPricesBelongToTheDocument();
-    void deleteIsOneTransactionAndLeavesTheLedger();
+    void deleteIsOneTransactionWithTheLedger();
     void failedSaveStoresNothing_data();
     void failedSaveStoresNothing();
     void badInputChangesNothing_data();
@@ -251,11 +251,11 @@ void TestDocumentsStorage::savedPricesBelongToTheDocument() {
     QCOMPARE(gLaborPrices[1], 0.21);
 }
 
-void TestDocumentsStorage::deleteIsOneTransactionAndLeavesTheLedger() {
+void TestDocumentsStorage::deleteIsOneTransactionWithTheLedger() {
     savePaidInvoice();
-    const QString ledger = TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport"));
+    QVERIFY(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")).toDouble() > 0);
     const QString before = TTestDataFolder::dumpDatabase();
-    // A failure at any of the three deletes leaves the document whole.
+    // A failure at any of the three deletes leaves the document whole, and its ledger posting.
     for (const char* table : {"tblInvHeader", "tblInvData", "tblSavedPrices"}) {
         TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER tstFail BEFORE DELETE ON %1 "
                                              "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
@@ -269,7 +269,9 @@ void TestDocumentsStorage::deleteIsOneTransactionAndLeavesTheLedger() {
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")), 0);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvData")), 0);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices")), 0);
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")), ledger);
+    // What the paid invoice posted left the ledger with it.
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")),
+             QStringLiteral("0.0"));
     // The document's price copy can be written again on its own, and deleted on its own.
     pSaveSavedPrices();
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices WHERE intPrcItemInvNum = 500")), 27);

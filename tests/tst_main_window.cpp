@@ -252,6 +252,7 @@ void TestMainWindow::launcherFlags() {
     closeNextModal();
     pShowSavedDocuments();
     QVERIFY(!gShowUnpaidOnly);
+    closeNextModal();
     pShowReport();
     QCOMPARE(gCurrentWindowKind, int(wkSalesTaxReport));
 }

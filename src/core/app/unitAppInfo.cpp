@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <optional>
 
@@ -191,6 +192,13 @@ QString fDatabasePath() {
 }
 QString fLogoPath() {
     return currentLocations().logoPath;
+}
+
+bool fInDataFolder(const QString& path) {
+    const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+    const QString dataFolder = QDir(fDataFolder()).canonicalPath();
+    return !dataFolder.isEmpty() && !folder.isEmpty() &&
+           (folder == dataFolder || folder.startsWith(dataFolder + QLatin1Char('/')));
 }
 
 QString fHelpFilePath() {

@@ -27,6 +27,8 @@ QString fDataSubFolder();
 QString fDatabaseFileName();
 QString fDatabasePath();
 QString fLogoPath();
+// Whether the path lies in the data folder, whose files no export or printout may replace.
+bool fInDataFolder(const QString& path);
 QString fHelpFilePath();
 
 // The derivations with their inputs, so they can be checked for every line, version and mode.

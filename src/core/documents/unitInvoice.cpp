@@ -513,14 +513,35 @@ void pSaveInvoice() {
         compactAfterCommit(db, QStringLiteral("%1 %2 was saved.").arg(header.strInvName).arg(number));
 }
 
+namespace {
+// The stored document's figures as loading it would compute them; empty when there is no such document.
+TrecSavedData storedSnapshot(TDatabase& db, int number) {
+    TStatement exists(db, QStringLiteral("SELECT 1 FROM tblInvHeader WHERE intInvNumber = ?;"));
+    exists.bind(1, number);
+    if (!exists.step())
+        return {};
+    TPriceTable laborPrices{};
+    TPriceTable materialPrices{};
+    loadPricesInto(db, false, number, laborPrices, materialPrices);
+    QString notes;
+    const TrecInvHeader header = readHeader(db, number, notes);
+    const TrecDocumentFigures figures =
+        fPainterFigures(header, readLines(db, number), laborPrices, materialPrices, gCmpnyInvData.gTaxOn);
+    return fSnapshotOf(header, figures.laborTotals, figures.materialTotals);
+}
+} // namespace
+
 void pDeleteInvoice() {
     const int number = gInvHeader.intInvNumber;
     if (number <= 0)
         return;
-    // Header, work sheets and the saved prices go together or not at all.
+    // Header, work sheets, saved prices and what the document posted to the sales tax ledger go
+    // together or not at all, so the report never counts a document that is gone.
     TDatabase db = OpenCompanyDatabase();
     {
         TTransaction transaction(db);
+        for (const TrecLedgerPosting& posting : fTakeBackPostings(storedSnapshot(db, number)))
+            pPostReportMonth(db, posting);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();

@@ -154,6 +154,14 @@ QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTot
     return postings;
 }
 
+QList<TrecLedgerPosting> fTakeBackPostings(const TrecSavedData& stored) {
+    if (fSameKind(stored.strInvName, kInvoice) && stored.strPaidInFull)
+        return {posting(stored.dbLaborTotals, stored.dbMaterialTotals, -1, stored.strInvDate)};
+    if (fSameKind(stored.strInvName, kCredit))
+        return {posting(stored.dbLaborTotals, stored.dbMaterialTotals, 1, stored.strInvDate)};
+    return {};
+}
+
 void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& p) {
     const int year = p.date.year();
     const int month = p.date.month();

@@ -60,6 +60,9 @@ struct TrecLedgerPosting {
 // does not parse. Nothing is written.
 QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTotals& laborTotals,
                                          const TTotals& materialTotals, const TrecSavedData& snapshot);
+// What deleting the stored document takes back: the sales and taxes its saves posted leave the ledger
+// with it (a paid invoice's are subtracted, a credit's subtraction added back).
+QList<TrecLedgerPosting> fTakeBackPostings(const TrecSavedData& stored);
 void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& posting);
 
 // The snapshot of a document as it stands now.

@@ -193,13 +193,11 @@ void TmodPrintData::pPrintPreview() {
 
 void TmodPrintData::pCreatePDFFile(const QString& fileName) {
     // The program's own files are never replaced by a printout.
-    const QString folder = QFileInfo(fileName).absoluteDir().canonicalPath();
-    const QString dataFolder = QDir(fDataFolder()).canonicalPath();
-    if (!dataFolder.isEmpty() && (folder == dataFolder || folder.startsWith(dataFolder + QLatin1Char('/')))) {
+    if (fInDataFolder(fileName)) {
         pReportPrintError(
             QStringLiteral("%1 keeps its own files in %2; a PDF file is not saved there. Choose "
                            "another folder.")
-                .arg(fProductTitle(), dataFolder));
+                .arg(fProductTitle(), QDir(fDataFolder()).canonicalPath()));
         return;
     }
     TReportPages pages;
@@ -457,6 +455,8 @@ void TmodPrintData::pSetTaxSalesData() {
                                     "rvstrSalesTotalHdng"};
     for (int i = 0; i < 7; ++i)
         project.pSetParameter(S(headings[i]), mList.columnCaptions.value(i));
+    project.item(S("imgTaxSalesChart")).picture = mList.chart;
+    project.item(S("BandTaxSalesChart")).visible = !mList.chart.isNull();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "unitReportEngine.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ struct TrecPrintList {
     int typeIndex = 0;          // planner: index of the type combo; sales tax report: report type 1 to 3
     QString typeText;           // planner: text of the type combo
     QString caption;            // planner: the date caption; sales tax report: the window caption
+    QImage chart;               // sales tax report: the chart beside the list; none when null
 };
 
 // The description lines of the current document (none on a blank form).

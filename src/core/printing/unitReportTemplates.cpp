@@ -391,6 +391,9 @@ TReportTemplate reportTaxSales() {
     b.band(TReportItemKind::DataBand, S("DataBandTaxSalesData"), 0.2, S("DataViewReports"));
     for (int i = 0; i < 7; ++i)
         b.field(S(fields[i]), 1.1 * i, 0, 1.1);
+    // The chart of the window follows the rows, on a page of its own when they leave no room.
+    b.band(TReportItemKind::Band, S("BandTaxSalesChart"), 4.0);
+    b.add(TReportItemKind::Picture, S("imgTaxSalesChart"), 0, 0.3, 7.9, 3.6).alignment = Qt::AlignHCenter;
     return b.result();
 }
 

@@ -14,6 +14,7 @@
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
 #include "unitfrmPricePainter.h"
+#include "unitfrmReport.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -68,6 +69,7 @@ void pShowTextEditor() {
 void pShowReport() {
     gChangesMade = false;
     gCurrentWindowKind = wkSalesTaxReport;
+    showModal<TfrmReport>();
 }
 
 void pShowActivityEdit() {
