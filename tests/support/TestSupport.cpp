@@ -46,8 +46,8 @@ QString TTestDataFolder::scalar(const QString& sql) {
     return q.text(0);
 }
 
-QString TTestDataFolder::dumpDatabase() {
-    TDatabase db = OpenCompanyDatabase();
+QString TTestDataFolder::dumpDatabase(const QString& path) {
+    TDatabase db = path.isEmpty() ? OpenCompanyDatabase() : TDatabase(path);
     QStringList tables;
     {
         TStatement q =

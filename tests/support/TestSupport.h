@@ -25,8 +25,9 @@ public:
     // Runs one SQL statement on the company database (test set-up and checks).
     static void exec(const QString& sql);
     static QString scalar(const QString& sql);
-    // A textual dump of every table's rows, to compare databases before and after an operation.
-    static QString dumpDatabase();
+    // A textual dump of every table's rows, to compare databases before and after an operation: of the
+    // company database, or of the file at path.
+    static QString dumpDatabase(const QString& path = QString());
 
 private:
     QTemporaryDir mDir;

@@ -4,6 +4,7 @@
 #include "unitBuildData.h"
 #include "unitErrors.h"
 #include "unitSQLite.h"
+#include "unitSchemaVersion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ QString fWriteProblem(const QString& path) {
 }
 } // namespace
 
-QString fDatabaseProblem(const QString& path, bool checkWritable) {
+QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough) {
     if (!QFileInfo(path).isFile())
         return QStringLiteral("there is no such file");
     if (checkWritable) {
@@ -86,13 +87,21 @@ QString fDatabaseProblem(const QString& path, bool checkWritable) {
     try {
         TDatabase db(path);
         {
-            TStatement check = Prepare(db, QStringLiteral("PRAGMA quick_check"));
+            TStatement check = Prepare(db, thorough ? QStringLiteral("PRAGMA integrity_check")
+                                                    : QStringLiteral("PRAGMA quick_check"));
             QStringList findings;
             while (check.step() && findings.size() < 3)
                 findings << check.text(0);
             if (findings != QStringList{QStringLiteral("ok")})
                 return QStringLiteral("the file is damaged (%1)").arg(findings.join(QStringLiteral("; ")));
         }
+        if (thorough && fDatabaseVersion(db) > fSchemaVersion())
+            return QStringLiteral(
+                       "it was written by a newer version of %1 (database version %2; this program "
+                       "reads up to %3)")
+                .arg(fProductTitle())
+                .arg(fDatabaseVersion(db))
+                .arg(fSchemaVersion());
         return fMissingTablesAndColumns(db);
     } catch (const EDatabaseError& error) {
         return QStringLiteral("the file is damaged, or no database (%1)").arg(error.message());

@@ -9,5 +9,6 @@
 void pCheckDatabase();
 
 // The same checks on any file, for a restore to look at a file before it is taken: the reason it
-// cannot be used, or an empty text when it can.
-QString fDatabaseProblem(const QString& path, bool checkWritable);
+// cannot be used, or an empty text when it can. A thorough check reads every page and index
+// (integrity_check) instead of the quick one, and refuses a file of a newer program.
+QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough = false);

@@ -20,6 +20,18 @@ public:
     using EPainterError::EPainterError;
 };
 
+// A file copy that failed: the code and text of the database engine or the file system, shown as
+// "Error <code> : <text>".
+class EFileCopyError : public EPainterError {
+public:
+    EFileCopyError(int code, const QString& text)
+        : EPainterError(QStringLiteral("Error %1 : %2").arg(code).arg(text)), mCode(code) {}
+    int code() const { return mCode; }
+
+private:
+    int mCode;
+};
+
 // A stored or typed text that does not read as the value it should hold.
 class EConvertError : public EPainterError {
 public:

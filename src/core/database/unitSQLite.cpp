@@ -2,7 +2,12 @@
 
 #include "unitAppInfo.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <sqlite3.h>
+#include <system_error>
 
 TDatabase::TDatabase(QString path, bool create) : mPath(std::move(path)), mCreate(create) {}
 
@@ -211,4 +216,43 @@ TTransaction::~TTransaction() {
 void TTransaction::commit() {
     Execute(mDb, QStringLiteral("COMMIT"));
     mOpen = false;
+}
+
+void BackupDatabase(TDatabase& source, const QString& targetPath) {
+    sqlite3* from = source.handle();
+    // A fresh file of a unique name beside the target, only the owner may read it.
+    QTemporaryFile part(QFileInfo(targetPath)
+                            .absoluteDir()
+                            .filePath(QFileInfo(targetPath).fileName() + QStringLiteral(".part-XXXXXX")));
+    if (!part.open())
+        throw EFileCopyError(int(part.error()), part.errorString());
+    part.close();
+    sqlite3* target = nullptr;
+    const QByteArray utf8 = part.fileName().toUtf8();
+    int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", from, "main");
+        if (backup) {
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(20);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        rc = rc == SQLITE_OK ? sqlite3_errcode(target) : rc;
+    }
+    const QString engineText = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString();
+    sqlite3_close_v2(target);
+    if (rc != SQLITE_OK)
+        throw EFileCopyError(rc, engineText.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : engineText);
+    // Replaces the target in one step; the earlier file stays whole until then.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(part.fileName().toStdU16String()),
+                            std::filesystem::path(targetPath.toStdU16String()), error);
+    if (error)
+        throw EFileCopyError(error.value(), QString::fromLocal8Bit(error.message()));
+    part.setAutoRemove(false);
 }

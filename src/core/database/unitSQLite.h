@@ -96,6 +96,11 @@ void Vacuum(TDatabase& db);
 // Gives the pages that deleted rows left free back to the file system; its cost follows those rows,
 // not the size of the file. Must run outside a transaction, after the commit of the delete.
 void IncrementalVacuum(TDatabase& db);
+// A consistent copy of the whole database in a new file at targetPath, made with SQLite's online
+// backup so that it is whole even while another connection writes. The copy is written beside the
+// target and renamed over it, so an earlier file of that name stays whole when the copy fails.
+// EFileCopyError with the code and text of the engine or the file system.
+void BackupDatabase(TDatabase& source, const QString& targetPath);
 // Test seam: the next compactions fail as on a full disk, until set back to false.
 void pSetCompactionFaultForTest(bool fail);
 void Close(TDatabase& db);

@@ -9,5 +9,12 @@ void pOpenHelpFile();
 void pOpenWebSite();
 QString fWebSiteAddress();
 
-// Test seam: replaces the desktop's "open" (returns whether it succeeded); empty restores it.
+// Asks the desktop to open a file or an address; false when it cannot.
+bool fOpenWithDesktop(const QUrl& url);
+// Ends the program at once, without the main window's closing sequence: an installer takes over.
+void pEndProgramNow();
+
+// Test seams: replace the desktop's "open" (returns whether it succeeded) and the end of the program;
+// empty restores them.
 void pSetOpenUrlHandlerForTest(std::function<bool(const QUrl&)> handler);
+void pSetEndProgramHandlerForTest(std::function<void()> handler);

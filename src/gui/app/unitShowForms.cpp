@@ -15,6 +15,7 @@
 #include "unitfrmPaidAndDeposit.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
+#include "unitfrmUpdate.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -78,7 +79,9 @@ void pShowActivityEdit() {
 
 void pShowPlanner() {}
 
-void pShowUpdate() {}
+void pShowUpdate() {
+    showModal<TfrmUpdate>();
+}
 
 void pShowDocumentEditor(bool newDocument) {
     gCurrentWindowKind = wkDocument;

@@ -3,6 +3,8 @@
 #include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
+#include "unitAppSettings.h"
+#include "unitBackupRestore.h"
 #include "unitClock.h"
 #include "unitCommandGuard.h"
 #include "unitDataModImages.h"
@@ -56,6 +58,9 @@ void TfrmMain::pCreateMenusAndToolBar() {
         makeAction("actBackupCompanyData", QStringLiteral("Backup Company Data"), QStringLiteral("backup"));
     actRestoreCompanyData = makeAction("actRestoreCompanyData", QStringLiteral("Restore Company Data"),
                                        QStringLiteral("restore"));
+    actAutomaticBackup =
+        makeAction("actAutomaticBackup", QStringLiteral("Automatic Backup at Close"), QString());
+    actAutomaticBackup->setCheckable(true);
     actContractWriter =
         makeAction("actContractWriter", QStringLiteral("Contract Writer"), QStringLiteral("contract"));
     actWarrantyWriter =
@@ -95,6 +100,14 @@ void TfrmMain::pCreateMenusAndToolBar() {
             }));
     connect(actShowHidePlanner, &QAction::triggered, this, fCommand([] { pShowPlanner(); }));
     connect(actUpdate, &QAction::triggered, this, fCommand([] { pShowUpdate(); }));
+    connect(actBackupCompanyData, &QAction::triggered, this, fCommand([] { pBackupCompanyData(); }));
+    // A restored database may hold other recurring invoices.
+    connect(actRestoreCompanyData, &QAction::triggered, this, [this] {
+        fRunCommand([] { pRestoreCompanyData(); });
+        fRunCommand([this] { pRefreshRecurring(); });
+    });
+    connect(actAutomaticBackup, &QAction::toggled, this,
+            fCommand([](bool checked) { pSetAutomaticBackupEnabled(checked); }));
     connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
     connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
     connect(actPrint, &QAction::triggered, this, fCommand([] {
@@ -120,6 +133,8 @@ void TfrmMain::pCreateMenusAndToolBar() {
     submnuBackupRestore = mnuMaintenance->addMenu(QStringLiteral("Backup/Restore"));
     submnuBackupRestore->setObjectName(QStringLiteral("submnuBackupRestore"));
     submnuBackupRestore->addActions({actBackupCompanyData, actRestoreCompanyData});
+    submnuBackupRestore->addSeparator();
+    submnuBackupRestore->addAction(actAutomaticBackup);
     mnuMaintenance->addActions({actContractWriter, actWarrantyWriter});
     mnuPlanner = bar->addMenu(QStringLiteral("&Planner"));
     mnuPlanner->setObjectName(QStringLiteral("mnuPlanner"));
@@ -198,6 +213,10 @@ void TfrmMain::showEvent(QShowEvent* event) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     pCloseSavingForm();
     pShowFormInformation();
+    {
+        const QSignalBlocker quiet(actAutomaticBackup);
+        actAutomaticBackup->setChecked(fAutomaticBackupEnabled());
+    }
     fRunCommand([this] { pRefreshRecurring(); });
     pFormPreSetData();
     pHideEditionFeatures();
@@ -218,6 +237,9 @@ void TfrmMain::pShowFormInformation() {
         {actReport, QStringLiteral("View Reports")},
         {actBackupCompanyData, QStringLiteral("Backup company data")},
         {actRestoreCompanyData, QStringLiteral("Restore company data")},
+        {actAutomaticBackup,
+         QStringLiteral("Keep a copy of the company database for each day the program is closed, "
+                        "the last 14 days")},
         {actContractWriter, QStringLiteral("Add or edit company Contract")},
         {actWarrantyWriter, QStringLiteral("Add or edit company Warranty")},
         {actHelp, QStringLiteral("Open ") + fMakerProductTitle() + QStringLiteral(" Help")},
@@ -257,5 +279,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     gAppPreferences[apFrmMainMaximized] = isMaximized();
     fRunCommand([] { pSaveAppPreferences(); });
     fRunCommand([] { pCleanPlanner(fToday()); });
+    // Last, so the copy holds everything the closing wrote.
+    fRunCommand([] { pAutomaticBackupAtClose(); });
     event->accept();
 }

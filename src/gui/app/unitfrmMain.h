@@ -25,6 +25,7 @@ public:
     QAction* actReport;
     QAction* actBackupCompanyData;
     QAction* actRestoreCompanyData;
+    QAction* actAutomaticBackup; // checkable: a dated copy of the database at every close
     QAction* actContractWriter;
     QAction* actWarrantyWriter;
     QAction* actShowHidePlanner;

@@ -1,0 +1,114 @@
+#include "unitBackupRestoreData.h"
+
+#include "unitAppInfo.h"
+#include "unitCompanyData.h"
+#include "unitDatabaseCheck.h"
+#include "unitErrors.h"
+#include "unitSQLite.h"
+#include "unitSchemaVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+QString dataFolder() {
+    return QFileInfo(fDatabasePath()).absolutePath();
+}
+
+void renameOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    if (error)
+        throw EFileCopyError(error.value(), QString::fromLocal8Bit(error.message()));
+}
+} // namespace
+
+QString fBackupCompanyDataTo(const QString& folder) {
+    const QString target = QDir(folder).filePath(fDatabaseFileName());
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+        throw EPainterError(
+            QStringLiteral("The backup cannot be written over the company database itself; choose "
+                           "another folder."));
+    TDatabase db = OpenCompanyDatabase();
+    BackupDatabase(db, target);
+    return target;
+}
+
+QString fBeforeRestorePath() {
+    return fDatabasePath() + QStringLiteral(".before-restore");
+}
+
+void pRestoreCompanyDataFrom(const QString& path) {
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+        throw EPainterError(
+            QStringLiteral("This is the company database itself; choose a backup to restore."));
+    // A copy in the data folder is what gets checked and then put in place, so the file checked is the
+    // file used, and the rename below stays on one disk.
+    QTemporaryFile copy(QDir(dataFolder()).filePath(fDatabaseFileName() + QStringLiteral(".restore-XXXXXX")));
+    QFile source(path);
+    if (!copy.open() || !source.open(QIODevice::ReadOnly))
+        throw EFileCopyError(int(source.isOpen() ? copy.error() : source.error()),
+                             source.isOpen() ? copy.errorString() : source.errorString());
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            throw EFileCopyError(int(source.error()), source.errorString());
+        if (copy.write(chunk) != chunk.size())
+            throw EFileCopyError(int(copy.error()), copy.errorString());
+    }
+    if (!copy.flush())
+        throw EFileCopyError(int(copy.error()), copy.errorString());
+    copy.close();
+
+    const QString problem = fDatabaseProblem(copy.fileName(), false, true);
+    if (!problem.isEmpty())
+        throw EPainterError(
+            QStringLiteral("%1 cannot be restored: %2.\n\nYour company database was not changed.")
+                .arg(QDir::toNativeSeparators(path), problem));
+
+    // The database as it stands is kept, whole, before anything replaces it.
+    {
+        TDatabase current = OpenCompanyDatabase();
+        BackupDatabase(current, fBeforeRestorePath());
+    }
+    const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
+    renameOver(copy.fileName(), fDatabasePath());
+    copy.setAutoRemove(false);
+    QFile::setPermissions(fDatabasePath(), permissions); // as the database had them
+    pUpgradeDatabase();
+    pLoadCompanyData();
+}
+
+QString fAutomaticBackupFolder() {
+    return QDir(dataFolder()).filePath(QStringLiteral("backups"));
+}
+
+QString fMakeAutomaticBackup(const QDate& today) {
+    const QString folder = fAutomaticBackupFolder();
+    if (!QDir().mkpath(folder))
+        throw EFileCopyError(
+            0, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+    const QString stem = QFileInfo(fDatabaseFileName()).completeBaseName();
+    const QString target =
+        QDir(folder).filePath(stem + QLatin1Char('-') + today.toString(Qt::ISODate) + QStringLiteral(".db"));
+    {
+        TDatabase db = OpenCompanyDatabase();
+        BackupDatabase(db, target);
+    }
+    // The newest fourteen days stay; only files of this naming are ever removed.
+    const QRegularExpression daily(
+        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.db$").arg(QRegularExpression::escape(stem)));
+    QStringList copies;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (daily.match(name).hasMatch())
+            copies << name;
+    while (copies.size() > kKeptAutomaticBackups)
+        QFile::remove(QDir(folder).filePath(copies.takeFirst()));
+    return target;
+}

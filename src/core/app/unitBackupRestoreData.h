@@ -1,0 +1,25 @@
+#pragma once
+// Backup and restore of the company database, the one file that holds the contractor's business,
+// and the daily copies made when the program closes.
+
+#include <QDate>
+#include <QString>
+
+// A consistent copy of the database in the folder under its own name, replacing a file of that name.
+// Returns the path written; EFileCopyError when the copy fails (an earlier backup there stays whole).
+QString fBackupCompanyDataTo(const QString& folder);
+
+// Puts the file in place of the company database. Only a whole database of this program, not newer
+// than it, is taken: it is copied into the data folder and checked there first, the current database
+// is kept beside it as painter7.db.before-restore, and the copy is renamed into place in one step. An
+// older file is upgraded; the settings cache is read again. EPainterError with the reason, and the
+// current database untouched, when the file is refused.
+void pRestoreCompanyDataFrom(const QString& path);
+// Where the current database is kept by a restore.
+QString fBeforeRestorePath();
+
+// The daily copies: <data folder>/backups/painter7-yyyy-MM-dd.db, one per day (a later close the same
+// day replaces it), the newest fourteen kept. Returns the path written.
+constexpr int kKeptAutomaticBackups = 14;
+QString fAutomaticBackupFolder();
+QString fMakeAutomaticBackup(const QDate& today);

@@ -1,0 +1,283 @@
+#include "unitfrmUpdate.h"
+
+#include "unitApis.h"
+#include "unitAppInfo.h"
+#include "unitShowMessageBox.h"
+#include "unitUpdateCheck.h"
+#include "unitWindowKit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+namespace {
+// A version text is four digits; anything much longer is no version text.
+constexpr qint64 kLongestVersionText = 64;
+// A server that stops answering ends the transfer as a failure.
+constexpr int kTransferTimeoutMs = 30000;
+} // namespace
+
+TfrmUpdate::TfrmUpdate(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmUpdate"));
+    lblUpdateInfo = new QLabel(this);
+    lblUpdateInfo->setObjectName(QStringLiteral("lblUpdateInfo"));
+    lblUpdateInfo->setAlignment(Qt::AlignCenter);
+    lblUpdateInfo->setWordWrap(true);
+    lblUpdateInfo->setMinimumHeight(40);
+    ProgressBarUpdate = new QProgressBar(this);
+    ProgressBarUpdate->setObjectName(QStringLiteral("ProgressBarUpdate"));
+    ProgressBarUpdate->setAccessibleName(QStringLiteral("Download progress"));
+    btnDownloadUpdate = new QPushButton(QStringLiteral("Download Update"), this);
+    btnDownloadUpdate->setObjectName(QStringLiteral("btnDownloadUpdate"));
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    for (QPushButton* button : {btnDownloadUpdate, btnClose})
+        button->setAutoDefault(false);
+    connect(btnDownloadUpdate, &QPushButton::clicked, this, [this] { btnDownloadUpdateClick(); });
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    IdHTTP1 = new QNetworkAccessManager(this);
+    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
+    // Never from HTTPS down to plain HTTP.
+    IdHTTP1->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnDownloadUpdate);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblUpdateInfo, 1);
+    layout->addWidget(ProgressBarUpdate);
+    layout->addLayout(buttons);
+    resize(300, 130);
+}
+
+TfrmUpdate::~TfrmUpdate() {
+    if (mReply) {
+        mReply->disconnect(this);
+        mReply->abort();
+    }
+    if (QApplication::overrideCursor() && !FAllowClose)
+        QApplication::restoreOverrideCursor();
+}
+
+void TfrmUpdate::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mShown)
+        return;
+    mShown = true;
+    FormShow();
+}
+
+bool TfrmUpdate::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Each time the window becomes the active one, the check runs again.
+    if (event->type() == QEvent::WindowActivate && mShown)
+        FormActivate();
+    return handled;
+}
+
+void TfrmUpdate::FormShow() {
+    ProgressBarUpdate->hide();
+    btnDownloadUpdate->setEnabled(false);
+    pShowFormInformation();
+    FAllowClose = true;
+}
+
+void TfrmUpdate::FormActivate() {
+    pCheckforUpDate();
+}
+
+void TfrmUpdate::pShowFormInformation() {
+    setWindowTitle(QStringLiteral("Check For Updates"));
+    pSetHint(btnClose, QStringLiteral("Close update from"));
+    pSetHint(btnDownloadUpdate, QStringLiteral("Download updates"));
+}
+
+void TfrmUpdate::closeEvent(QCloseEvent* event) {
+    if (!FAllowClose) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TfrmUpdate::reject() {
+    if (FAllowClose)
+        QDialog::reject();
+}
+
+void TfrmUpdate::pShowStatus(const QString& first, const QString& second) {
+    lblUpdateInfo->setText(second.isEmpty() ? first : first + QLatin1Char('\n') + second);
+}
+
+void TfrmUpdate::pConnectionFailed() {
+    pShowStatus(QStringLiteral("Unable to connect to the Download Server."),
+                QStringLiteral("Please try again later!"));
+    btnDownloadUpdate->setEnabled(false);
+    FAllowClose = true;
+}
+
+QNetworkRequest TfrmUpdate::fRequest(const QUrl& url) const {
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setHeader(QNetworkRequest::UserAgentHeader, fProductTitle().toUtf8());
+    request.setTransferTimeout(kTransferTimeoutMs);
+    return request;
+}
+
+void TfrmUpdate::IdHTTP1WorkBegin(QNetworkReply* reply) {
+    mReply = reply;
+    FAllowClose = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressBarUpdate->setRange(0, 0);
+    ProgressBarUpdate->setValue(0);
+    connect(reply, &QNetworkReply::downloadProgress, this, &TfrmUpdate::IdHTTP1Work);
+}
+
+void TfrmUpdate::IdHTTP1Work(qint64 done, qint64 total) {
+    // Sizes beyond an int are shown in kilobytes.
+    const int scale = total > std::numeric_limits<int>::max() ? 1024 : 1;
+    if (total > 0)
+        ProgressBarUpdate->setRange(0, int(total / scale));
+    ProgressBarUpdate->setValue(int(std::min(done, std::max<qint64>(total, done)) / scale));
+}
+
+void TfrmUpdate::IdHTTP1WorkEnd() {
+    QApplication::restoreOverrideCursor();
+    FAllowClose = true;
+    mReply = nullptr;
+}
+
+void TfrmUpdate::pCheckforUpDate() {
+    if (mReply)
+        return; // one transfer at a time
+    const QUrl url = fUpdateUrl(fVersionTextName());
+    if (!url.isValid()) {
+        pConnectionFailed();
+        return;
+    }
+    QNetworkReply* reply = IdHTTP1->get(fRequest(url));
+    IdHTTP1WorkBegin(reply);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 done, qint64 total) {
+        if (done > kLongestVersionText || total > kLongestVersionText)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        IdHTTP1WorkEnd();
+        pVersionArrived(reply);
+        reply->deleteLater();
+    });
+}
+
+void TfrmUpdate::pVersionArrived(QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        pConnectionFailed();
+        return;
+    }
+    switch (fReadVersionText(reply->read(kLongestVersionText + 1))) {
+    case TUpdateAnswer::NewerVersion:
+        pShowStatus(QStringLiteral("A newer version is available."),
+                    QStringLiteral("Do you want to download now?"));
+        btnDownloadUpdate->setEnabled(true);
+        break;
+    case TUpdateAnswer::NoUpdate:
+        pShowStatus(QStringLiteral("No new updates are available at this time."),
+                    QStringLiteral("Please check back later."));
+        btnDownloadUpdate->setEnabled(false);
+        FAllowClose = true;
+        break;
+    case TUpdateAnswer::Unreadable:
+        pConnectionFailed();
+        break;
+    }
+}
+
+void TfrmUpdate::btnDownloadUpdateClick() {
+    btnDownloadUpdate->setEnabled(false);
+    pShowStatus(QStringLiteral("Downloading . . ."), QString());
+    lblUpdateInfo->repaint();
+    ProgressBarUpdate->setRange(0, 100);
+    ProgressBarUpdate->setValue(0);
+    ProgressBarUpdate->show();
+    pDownloadUpDate();
+}
+
+void TfrmUpdate::pDownloadUpDate() {
+    const QUrl url = fUpdateUrl(fInstallerName());
+    // A file of its own name that only this user can read, made where nobody else can have prepared it.
+    mInstaller = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(fDataSubFolderName() + QStringLiteral("-XXXXXX.exe")));
+    mInstallerWriteFailed = false;
+    if (!url.isValid() || !mInstaller->open()) {
+        mInstaller.reset();
+        pConnectionFailed();
+        return;
+    }
+    QNetworkReply* reply = IdHTTP1->get(fRequest(url));
+    IdHTTP1WorkBegin(reply);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        const QByteArray chunk = reply->readAll();
+        if (!mInstaller || mInstaller->write(chunk) != chunk.size()) {
+            mInstallerWriteFailed = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        IdHTTP1WorkEnd();
+        pInstallerArrived(reply);
+        reply->deleteLater();
+    });
+}
+
+void TfrmUpdate::pInstallerArrived(QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    bool whole =
+        reply->error() == QNetworkReply::NoError && status == 200 && !mInstallerWriteFailed && mInstaller;
+    if (whole) {
+        const QByteArray rest = reply->readAll();
+        whole = mInstaller->write(rest) == rest.size() && mInstaller->flush();
+    }
+    // Only what arrived exactly as long as the server announced it is an installer.
+    whole = whole && announced.isValid() && mInstaller->size() == announced.toLongLong() &&
+            mInstaller->size() > 0;
+    if (!whole) {
+        mInstaller.reset();
+        ProgressBarUpdate->hide();
+        pConnectionFailed();
+        return;
+    }
+    mInstaller->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    mInstaller->close();
+    pInstall(mInstaller->fileName());
+}
+
+void TfrmUpdate::pInstall(const QString& path) {
+    if (fYesNoMessage(fProductTitle() +
+                      QStringLiteral(" will now close and install updates.\n\nInstall the update "
+                                     "now?")) != QMessageBox::Yes) {
+        mInstaller.reset();
+        ProgressBarUpdate->hide();
+        pShowStatus(QStringLiteral("The update was not installed."),
+                    QStringLiteral("You may download it again at any time."));
+        btnDownloadUpdate->setEnabled(true);
+        return;
+    }
+    mInstaller->setAutoRemove(false);
+    mInstaller.reset();
+    if (fOpenWithDesktop(QUrl::fromLocalFile(path))) {
+        pEndProgramNow();
+        return;
+    }
+    QFile::remove(path);
+    pInformationMessage(QStringLiteral("Unable to open the update file!"));
+}

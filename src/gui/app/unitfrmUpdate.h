@@ -1,0 +1,61 @@
+#pragma once
+// The update window: asks the download server whether a newer version of this product exists, and on
+// request downloads its installer, checks it arrived whole, and hands over to it once the user agrees.
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QProgressBar;
+class QPushButton;
+class QTemporaryFile;
+class QUrl;
+
+class TfrmUpdate : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmUpdate(QWidget* parent = nullptr);
+    ~TfrmUpdate() override;
+
+    // Whether the window may close now: not while a transfer runs.
+    bool fAllowClose() const { return FAllowClose; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormShow();
+    void FormActivate();
+    void pShowFormInformation();
+    void pCheckforUpDate();
+    void btnDownloadUpdateClick();
+    void pDownloadUpDate();
+    void pVersionArrived(QNetworkReply* reply);
+    void pInstallerArrived(QNetworkReply* reply);
+    void pInstall(const QString& path);
+    // The progress events of every transfer.
+    void IdHTTP1WorkBegin(QNetworkReply* reply);
+    void IdHTTP1Work(qint64 done, qint64 total);
+    void IdHTTP1WorkEnd();
+    void pShowStatus(const QString& first, const QString& second);
+    void pConnectionFailed();
+    QNetworkRequest fRequest(const QUrl& url) const;
+
+    QLabel* lblUpdateInfo;
+    QProgressBar* ProgressBarUpdate;
+    QPushButton* btnDownloadUpdate;
+    QPushButton* btnClose;
+    QNetworkAccessManager* IdHTTP1;
+    QPointer<QNetworkReply> mReply;
+    std::unique_ptr<QTemporaryFile> mInstaller; // removed unless it is handed to the desktop
+    bool mInstallerWriteFailed = false;
+    bool FAllowClose = true;
+    bool mShown = false;
+};

@@ -1,0 +1,307 @@
+// Backup and restore driven from the main window's menu as a user would, with every kind of file a
+// user might pick for a restore, and the daily backups the program keeps when it closes.
+#include "TestSupport.h"
+#include "unitAppInfo.h"
+#include "unitAppSettings.h"
+#include "unitBackupRestoreData.h"
+#include "unitClock.h"
+#include "unitCompanyData.h"
+#include "unitErrors.h"
+#include "unitFileDialog.h"
+#include "unitSQLite.h"
+#include "unitSchemaVersion.h"
+#include "unitShowMessageBox.h"
+#include "unitfrmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+QString dumpOf(const QString& path) {
+    return TTestDataFolder::dumpDatabase(path);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void trigger(TfrmMain& main, const char* action) {
+    control<QAction>(&main, action)->trigger();
+}
+
+QString companyNameIn(const QString& path) {
+    TDatabase db(path);
+    TStatement q = Prepare(db, QStringLiteral("SELECT strCompName FROM tblCompanyInfo"));
+    q.step();
+    return q.text(0);
+}
+} // namespace
+
+class TestBackupRestore : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        MessageBoxSeam::enable();
+        MessageBoxSeam::clear();
+        FileDialogSeam::enable();
+        FileDialogSeam::clear();
+        pSetNowForTest(QDateTime(QDate(2026, 12, 13), QTime(17, 30)));
+    }
+    void cleanup() {
+        pCheckNoAnswersLeft();
+        pSetNowForTest({});
+    }
+
+    void backupWritesAWholeCopy();
+    void backupFailuresAreTold();
+    void restore_data();
+    void restore();
+    void restoreCancelled();
+    void dailyBackupAtClose();
+    void dailyBackupCanBeTurnedOffAndFailsGently();
+};
+
+void TestBackupRestore::backupWritesAWholeCopy() {
+    TTestDataFolder folder;
+    TfrmMain main;
+    QTemporaryDir target;
+    // An older backup of that name is replaced without a question.
+    writeBytes(QDir(target.path()).filePath(QStringLiteral("painter7.db")), "an older backup");
+    // Another program holds a write open while the copy is made: the copy has what was committed.
+    TDatabase writer = OpenCompanyDatabase();
+    Execute(writer, QStringLiteral("BEGIN IMMEDIATE"));
+    Execute(writer, QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Not Yet Committed'"));
+    FileDialogSeam::queueAnswer({true, target.path(), {}});
+    trigger(main, "actBackupCompanyData");
+    Execute(writer, QStringLiteral("ROLLBACK"));
+    Close(writer);
+    const TrecFileDialogRequest request = FileDialogSeam::requests().last();
+    QCOMPARE(request.kind, TFileDialogKind::Folder);
+    QCOMPARE(request.caption, QStringLiteral("Backup Company Database"));
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{QStringLiteral("Information: Backup of company database successful")});
+    const QString copy = QDir(target.path()).filePath(QStringLiteral("painter7.db"));
+    QCOMPARE(dumpOf(copy), dumpOf(fDatabasePath()));
+    QCOMPARE(companyNameIn(copy), QStringLiteral("My Company Name"));
+    TDatabase copied(copy);
+    QCOMPARE(fDatabaseVersion(copied), fSchemaVersion());
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("painter7.db")}); // no leftovers
+    main.close();
+}
+
+void TestBackupRestore::backupFailuresAreTold() {
+    TTestDataFolder folder;
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({});
+    trigger(main, "actBackupCompanyData");
+    QCOMPARE(MessageBoxSeam::lastShown(),
+             QStringLiteral("Information: Backup of company database cancelled"));
+    // A folder that is not there: the system's code and text.
+    FileDialogSeam::queueAnswer({true, folder.root() + QStringLiteral("/no/such/folder"), {}});
+    trigger(main, "actBackupCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Information: Error ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    // Never over the company database itself.
+    const QByteArray before = bytesOf(fDatabasePath());
+    FileDialogSeam::queueAnswer({true, QFileInfo(fDatabasePath()).absolutePath(), {}});
+    trigger(main, "actBackupCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(bytesOf(fDatabasePath()), before);
+    main.close();
+}
+
+void TestBackupRestore::restore_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // the start of the last message
+    QTest::newRow("a real backup") << "backup"
+                                   << "painter7.db"
+                                   << "Information: Restore of company database successful";
+    QTest::newRow("an older backup, upgraded") << "older"
+                                               << "painter7.db"
+                                               << "Information: Restore of company database successful";
+    const QString refused = QStringLiteral("Information: %1 cannot be restored: ");
+    QTest::newRow("a text file") << "text"
+                                 << "painter7.db"
+                                 << refused + "the file is damaged, or no database (file is not a database)";
+    QTest::newRow("an empty file") << "empty"
+                                   << "painter7.db"
+                                   << refused + "it is not a database of Painter Standard (it holds none";
+    QTest::newRow("another program's database")
+        << "foreign"
+        << "painter7.db" << refused + "it is not a database of Painter Standard (it holds none";
+    QTest::newRow("a damaged backup")
+        << "damaged"
+        << "painter7.db"
+        << refused + "the file is damaged, or no database (database disk image is "
+                     "malformed)";
+    QTest::newRow("a backup of a newer program")
+        << "newer"
+        << "painter7.db" << refused + "it was written by a newer version of Painter Standard";
+    QTest::newRow("the name in other letters")
+        << "backup"
+        << "Painter7.db"
+        << "Information: Database File \"painter7.db\" not found\nRestore "
+           "of company database cancelled";
+}
+
+void TestBackupRestore::restore() {
+    TTestDataFolder folder;
+    QTemporaryDir pick;
+    const QString chosen = QDir(pick.path()).filePath(FETCH(QString, name));
+    const QString file = FETCH(QString, file);
+    // The backup holds the company as it was; the current database has moved on since.
+    {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Brush & Roller (backup)'"));
+        BackupDatabase(db, chosen);
+        Execute(db, QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Brush & Roller (today)'"));
+    }
+    pLoadCompanyData();
+    if (file == QLatin1String("older")) {
+        TDatabase db(chosen);
+        pSetDatabaseVersion(db, 1);
+    } else if (file == QLatin1String("text")) {
+        writeBytes(chosen, "Name,Address\r\nJane,12 Main St\r\n");
+    } else if (file == QLatin1String("empty")) {
+        writeBytes(chosen, QByteArray());
+    } else if (file == QLatin1String("foreign")) {
+        QFile::remove(chosen);
+        TDatabase db(chosen, true);
+        Execute(db, QStringLiteral("CREATE TABLE recipes(name TEXT, steps TEXT)"));
+    } else if (file == QLatin1String("damaged")) {
+        QByteArray bytes = bytesOf(chosen);
+        // A page in the middle overwritten, as a failing disk leaves it.
+        const qsizetype page = 4096;
+        bytes.replace(page * 3, page, QByteArray(page, '\xA5'));
+        writeBytes(chosen, bytes);
+    } else if (file == QLatin1String("newer")) {
+        TDatabase db(chosen);
+        pSetDatabaseVersion(db, fSchemaVersion() + 1);
+    }
+    const QByteArray chosenBefore = bytesOf(chosen);
+    const QString before = TTestDataFolder::dumpDatabase();
+
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({true, chosen, {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(FileDialogSeam::requests().last().kind, TFileDialogKind::OpenFile);
+    QString message = FETCH(QString, message);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(QDir::toNativeSeparators(chosen));
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(message), qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QCOMPARE(bytesOf(chosen), chosenBefore); // the chosen file is only read
+    const QStringList leftovers = QDir(QFileInfo(fDatabasePath()).absolutePath())
+                                      .entryList({QStringLiteral("*.restore-*")}, QDir::Files);
+    QCOMPARE(leftovers, QStringList());
+
+    if (message.endsWith(QLatin1String("successful"))) {
+        QCOMPARE(gCompanyData.gCompName, QStringLiteral("Brush & Roller (backup)"));
+        QCOMPARE(companyNameIn(fDatabasePath()), QStringLiteral("Brush & Roller (backup)"));
+        TDatabase restored = OpenCompanyDatabase();
+        QCOMPARE(fDatabaseVersion(restored), fSchemaVersion());
+        Close(restored);
+        // What was there before is kept beside it, whole.
+        QCOMPARE(companyNameIn(fBeforeRestorePath()), QStringLiteral("Brush & Roller (today)"));
+        QCOMPARE(dumpOf(fBeforeRestorePath()), before);
+    } else {
+        QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+        QCOMPARE(gCompanyData.gCompName, QStringLiteral("Brush & Roller (today)"));
+        QVERIFY(!QFileInfo::exists(fBeforeRestorePath()));
+        if (message.contains(QLatin1String("cannot be restored")))
+            QVERIFY(MessageBoxSeam::lastShown().endsWith(
+                QStringLiteral("Your company database was not changed.")));
+    }
+    main.close();
+}
+
+void TestBackupRestore::restoreCancelled() {
+    TTestDataFolder folder;
+    TfrmMain main;
+    const QString before = TTestDataFolder::dumpDatabase();
+    FileDialogSeam::queueAnswer({});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{QStringLiteral("Information: Restore of company database cancelled")});
+    // The company database itself is not a backup.
+    FileDialogSeam::queueAnswer({true, fDatabasePath(), {}});
+    trigger(main, "actRestoreCompanyData");
+    QVERIFY(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    main.close();
+}
+
+void TestBackupRestore::dailyBackupAtClose() {
+    TTestDataFolder folder;
+    const QString backups = fAutomaticBackupFolder();
+    QVERIFY(QDir().mkpath(backups));
+    writeBytes(QDir(backups).filePath(QStringLiteral("notes.txt")), "kept by the user");
+    // Sixteen days of work, closed each evening (twice on the last day).
+    for (int day = 0; day < 16; ++day) {
+        pSetNowForTest(QDateTime(QDate(2026, 11, 28).addDays(day), QTime(18, 0)));
+        TfrmMain main;
+        main.show();
+        TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Day %1'").arg(day));
+        main.close();
+        QVERIFY(!main.isVisible());
+    }
+    {
+        TfrmMain main;
+        main.show();
+        TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Day 15, evening'"));
+        main.close();
+    }
+    QStringList copies = QDir(backups).entryList({QStringLiteral("painter7-*.db")}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), kKeptAutomaticBackups);
+    QCOMPARE(copies.first(), QStringLiteral("painter7-2026-11-30.db"));
+    QCOMPARE(copies.last(), QStringLiteral("painter7-2026-12-13.db"));
+    QCOMPARE(companyNameIn(QDir(backups).filePath(copies.last())), QStringLiteral("Day 15, evening"));
+    QCOMPARE(companyNameIn(QDir(backups).filePath(copies.first())), QStringLiteral("Day 2"));
+    QVERIFY(QFileInfo::exists(QDir(backups).filePath(QStringLiteral("notes.txt"))));
+    QCOMPARE(MessageBoxSeam::shown(), QStringList());
+}
+
+void TestBackupRestore::dailyBackupCanBeTurnedOffAndFailsGently() {
+    TTestDataFolder folder;
+    const QString today = QDir(fAutomaticBackupFolder()).filePath(QStringLiteral("painter7-2026-12-13.db"));
+    {
+        TfrmMain main;
+        main.show();
+        auto* setting = control<QAction>(&main, "actAutomaticBackup");
+        QVERIFY(setting->isChecked());
+        setting->trigger(); // off
+        main.close();
+    }
+    QVERIFY(!fAutomaticBackupEnabled());
+    QVERIFY(!QFileInfo::exists(today));
+    {
+        TfrmMain main;
+        main.show();
+        QVERIFY(!control<QAction>(&main, "actAutomaticBackup")->isChecked()); // remembered
+        control<QAction>(&main, "actAutomaticBackup")->trigger();             // on again
+        // The backups folder cannot be made: a file stands in its place.
+        writeBytes(fAutomaticBackupFolder(), "in the way");
+        main.close();
+        QVERIFY(!main.isVisible()); // the program still ends
+    }
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral(
+                 "Information: Today's automatic backup of the company database could not be made")),
+             qPrintable(MessageBoxSeam::lastShown()));
+}
+
+PAINTER_TEST_MAIN(TestBackupRestore)
+#include "tst_backup_restore.moc"
