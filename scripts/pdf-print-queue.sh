@@ -13,10 +13,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-# The scheduler: the service where there is one, else started by hand (containers, CI).
-if ! lpstat -r >/dev/null 2>&1; then
-  $sudo_cmd systemctl start cups >/dev/null 2>&1 || $sudo_cmd /usr/sbin/cupsd
-  for _ in $(seq 1 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+# The scheduler: the service where there is one, else started by hand (containers, CI). `lpstat -r`
+# exits 0 either way, so its text tells; a socket and pid file left by a scheduler of an earlier
+# boot of this machine would stop a new one.
+scheduler_running() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+if ! scheduler_running; then
+  if ! $sudo_cmd systemctl start cups >/dev/null 2>&1; then
+    $sudo_cmd rm -f /run/cups/cups.sock /run/cups/cupsd.pid
+    $sudo_cmd /usr/sbin/cupsd
+  fi
+  for _ in $(seq 1 50); do scheduler_running && break; sleep 0.2; done
+  scheduler_running || { echo "The print scheduler (cupsd) did not start." >&2; exit 1; }
 fi
 # Text stays text through the queue when the PostScript step is made by cairo.
 $sudo_cmd lpadmin -p PDF -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
