@@ -434,6 +434,10 @@ void pLoadInvoice() {
     gInvHeader = header;
     txtInvoiceNotes = notes;
     pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
+    // The document prints its own foot note, whatever was printed before it.
+    const int footNote = gInvHeader.intInvFootNotes;
+    gPrintData.strFootNotes =
+        footNote >= 1 && footNote <= 3 ? gCmpnyInvData.gFootNotes[std::size_t(footNote)] : QString();
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
 }
 

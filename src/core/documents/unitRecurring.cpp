@@ -1,11 +1,30 @@
 #include "unitRecurring.h"
 
+#include "unitClock.h"
+#include "unitInvoice.h"
+#include "unitModPrintData.h"
+#include "unitRecords.h"
 #include "unitSQLite.h"
+#include "unitVariables.h"
+
+namespace {
+const QString kRecurringInvoices =
+    QStringLiteral("FROM tblInvHeader WHERE strRecurring <> 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
+} // namespace
+
+QList<int> fRecurringInvoiceNumbers() {
+    QList<int> numbers;
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q =
+        Prepare(db, QStringLiteral("SELECT intInvNumber ") + kRecurringInvoices + QLatin1Char(';'));
+    while (q.step())
+        numbers << q.integer(0);
+    return numbers;
+}
 
 int fRecurringInvoiceCount() {
     TDatabase db = OpenCompanyDatabase();
-    TStatement q = Prepare(db, QStringLiteral("SELECT COUNT(*) FROM tblInvHeader WHERE strRecurring <> 0 AND "
-                                              "UPPER(strInvName) LIKE 'INVOICE%';"));
+    TStatement q = Prepare(db, QStringLiteral("SELECT COUNT(*) ") + kRecurringInvoices + QLatin1Char(';'));
     q.step();
     return q.integer(0);
 }
@@ -16,4 +35,34 @@ QString fRecurringLastPrinted() {
         Prepare(db, QStringLiteral("SELECT strLastPrintedDate FROM tblRecurring WHERE intRecurringID = 1;"));
     q.step();
     return q.text(0);
+}
+
+void pSaveRecurringLastPrinted() {
+    TDatabase db = OpenCompanyDatabase();
+    Execute(db, QStringLiteral("UPDATE tblRecurring SET strLastPrintedDate = ? WHERE intRecurringID = 1;"),
+            {fToday()});
+}
+
+QList<int> pPrintRecurringInvoices() {
+    const QList<int> numbers = fRecurringInvoiceNumbers();
+    QList<int> copies;
+    if (numbers.isEmpty())
+        return copies;
+    for (int number : numbers) {
+        gCurrentWindowKind = wkDocument;
+        gBlankInvoiceMode = false;
+        gNewDocument = false;
+        gInvHeader.intInvNumber = number;
+        pLoadInvoice();
+        // The copy is a new invoice: it posts as one, and takes back nothing of its source.
+        gInvHeader.intInvNumber = fGetInvoiceNumber();
+        gNewDocument = true;
+        gInvHeader.strRecurring = false;
+        gSavedData = TrecSavedData();
+        pPrintPreview();
+        pSaveInvoice();
+        copies << gInvHeader.intInvNumber;
+    }
+    pSaveRecurringLastPrinted();
+    return copies;
 }

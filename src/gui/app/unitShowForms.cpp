@@ -4,17 +4,22 @@
 #include "unitInvoice.h"
 #include "unitVariables.h"
 #include "unitfrmAbout.h"
+#include "unitfrmActivityEdit.h"
 #include "unitfrmCompanyInfo.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmCustomerBasic.h"
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoiceNotes.h"
+#include "unitfrmInvoicePainter.h"
+#include "unitfrmInvoicePainterBasic.h"
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
+#include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
+#include "unitfrmTextEditor.h"
 #include "unitfrmUpdate.h"
 
 #include <QApplication>
@@ -65,6 +70,7 @@ void pShowPriceSheet() {
 
 void pShowTextEditor() {
     gChangesMade = false;
+    showModal<TfrmTextEditor>();
 }
 
 void pShowReport() {
@@ -75,9 +81,12 @@ void pShowReport() {
 
 void pShowActivityEdit() {
     gChangesMade = false;
+    showModal<TfrmActivityEdit>();
 }
 
-void pShowPlanner() {}
+void pShowPlanner() {
+    showModal<TfrmPlanner>();
+}
 
 void pShowUpdate() {
     showModal<TfrmUpdate>();
@@ -92,7 +101,17 @@ void pShowDocumentEditor(bool newDocument) {
         ~TEditorClosed() { gDocumentEditorOpen = false; }
     } editorClosed;
     pLoadInvoice();
-    showModal<TfrmInvoicePainterStandard>();
+    switch (fEdition()) {
+    case TEdition::Pro:
+        showModal<TfrmInvoicePainter>();
+        break;
+    case TEdition::Basic:
+        showModal<TfrmInvoicePainterBasic>();
+        break;
+    case TEdition::Standard:
+        showModal<TfrmInvoicePainterStandard>();
+        break;
+    }
 }
 
 namespace {

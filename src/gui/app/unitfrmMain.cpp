@@ -185,6 +185,11 @@ void TfrmMain::pCreateCentralArea() {
     btnPrintRecurring = new QPushButton(QStringLiteral("Print Recurring"), GroupBoxRecurring);
     btnPrintRecurring->setObjectName(QStringLiteral("btnPrintRecurring"));
     btnPrintRecurring->setIcon(TdatamodImages::icon(QStringLiteral("print")));
+    // Copies stored before an error stay stored; the group shows what holds afterwards either way.
+    connect(btnPrintRecurring, &QPushButton::clicked, this, [this] {
+        fRunCommand([] { pPrintRecurringInvoices(); });
+        fRunCommand([this] { pRefreshRecurring(); });
+    });
     auto* recurringLayout = new QHBoxLayout(GroupBoxRecurring);
     recurringLayout->addWidget(lastPrintedCaption);
     recurringLayout->addWidget(lblRecurringLastPrinted, 1);

@@ -161,8 +161,22 @@ const QColor kRequiredColor(Qt::red);
 constexpr int kAreaNotesLimit = 240;
 } // namespace
 
-TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmInvoicePainterStandard"));
+TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent)
+    : TfrmInvoicePainterStandard(parent, TEditorVariant::Standard) {}
+
+TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent, TEditorVariant variant)
+    : QDialog(parent), mVariant(variant) {
+    switch (variant) {
+    case TEditorVariant::Pro:
+        setObjectName(QStringLiteral("TfrmInvoicePainter"));
+        break;
+    case TEditorVariant::Basic:
+        setObjectName(QStringLiteral("TfrmInvoicePainterBasic"));
+        break;
+    case TEditorVariant::Standard:
+        setObjectName(QStringLiteral("TfrmInvoicePainterStandard"));
+        break;
+    }
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     pBuildToolBar();
@@ -227,9 +241,15 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
         connect(a, &QAction::toggled, this, fCommand([this] { pSetNonSaveData(); }));
     }
 
-    ToolBarInvoice = fMakeToolBar(
-        this, "ToolBarInvoice",
-        {{actClose}, {actSave, actDelete, actPDF}, {actPrintPreview, actPrint}, {actEditPrices}, {actHelp}});
+    // Basic documents are printed, never stored: no Save, Delete, PDF or Edit Saved Prices.
+    ToolBarInvoice = fIsBasic() ? fMakeToolBar(this, "ToolBarInvoice",
+                                               {{actClose}, {actPrintPreview, actPrint}, {actHelp}})
+                                : fMakeToolBar(this, "ToolBarInvoice",
+                                               {{actClose},
+                                                {actSave, actDelete, actPDF},
+                                                {actPrintPreview, actPrint},
+                                                {actEditPrices},
+                                                {actHelp}});
     for (QAction* a : ToolBarInvoice->actions())
         if (a->isSeparator())
             mPageZeroSeparators << a;
@@ -331,6 +351,18 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     taxRow->addWidget(ckbxTaxOption3);
     taxRow->addStretch(1);
     customerLayout->addLayout(taxRow, 6, 0, 1, 2);
+    if (fIsPro()) {
+        SpinEditCustDiscount = new QSpinBox(customerGroup);
+        SpinEditCustDiscount->setObjectName(QStringLiteral("SpinEditCustDiscount"));
+        SpinEditCustDiscount->setRange(0, 100);
+        SpinEditCustDiscount->setSuffix(QStringLiteral(" %"));
+        pSetHint(SpinEditCustDiscount, QStringLiteral("Enter customer Discount Percent"));
+        customerLayout->addWidget(buddyLabel(QStringLiteral("Discount Percent"), SpinEditCustDiscount,
+                                             customerGroup, "lblCustDiscount"),
+                                  7, 0);
+        customerLayout->addWidget(SpinEditCustDiscount, 7, 1, Qt::AlignLeft);
+        connect(SpinEditCustDiscount, &QSpinBox::valueChanged, this, fCommand([this] { pEnableSavebtn(); }));
+    }
     customerLayout->setColumnStretch(1, 1);
 
     // Invoice Information
@@ -368,6 +400,13 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     invoiceLayout->addRow(btnAddNotes);
     invoiceLayout->addRow(buddyLabel(QStringLiteral("Foot Note:"), cmbFootNotes, invoiceGroup), cmbFootNotes);
     invoiceLayout->addRow(txtInvoiceFootNotes);
+    if (fIsPro()) {
+        ckbxRecurring = checkBox("ckbxRecurring", QStringLiteral("Set As Recurring"), 0, invoiceGroup);
+        pSetHint(ckbxRecurring, QStringLiteral("Set Invoice as recurring"));
+        connect(ckbxRecurring, &QCheckBox::toggled, this, fCommand([this] { pEnableSavebtn(); }));
+        invoiceLayout->addRow(ckbxRecurring);
+        invoiceLayout->addRow(pBuildPrintInformationGroup(invoiceGroup));
+    }
 
     // Work Sheet Control Panel
     auto* sheetGroup = new QGroupBox(QStringLiteral("Work Sheet Control Panel"), page);
@@ -465,6 +504,7 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
 
     auto* dimensions = new QGroupBox(QStringLiteral("Area Dimensions"), GroupBoxWorkSheet);
     dimensions->setObjectName(QStringLiteral("GroupBoxDimensions"));
+    GroupBoxDimensions = dimensions;
     SpinEditAreaLength = spinEdit("SpinEditAreaLength", 1000, 8, dimensions);
     SpinEditAreaWidth = spinEdit("SpinEditAreaWidth", 1000, 9, dimensions);
     SpinEditAreaHeight = spinEdit("SpinEditAreaHeight", 500, 10, dimensions);
@@ -610,10 +650,21 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     grid->addLayout(nameRow, 0, 0, 1, 3);
     grid->addWidget(RadioGroupInteriorExterior, 1, 0);
     grid->addWidget(RadioGroupAreaWorkOn, 1, 1);
-    grid->addWidget(dimensions, 1, 2);
+    if (fIsBasic()) {
+        // Basic prices a sheet from typed amounts; its dimensions sit on the page never shown.
+        grid->addWidget(pBuildAddWorkSheetTotalsGroup(GroupBoxWorkSheet), 1, 2);
+        PageControlWorkSheet->setTabVisible(3, false);
+    } else {
+        grid->addWidget(dimensions, 1, 2);
+    }
     grid->addWidget(PageControlWorkSheet, 2, 0, 1, 3);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(totals);
+    if (fIsPro()) {
+        GroupBoxMultiplier = new QGroupBox(QStringLiteral("Work Sheet Multiplier"), GroupBoxWorkSheet);
+        GroupBoxMultiplier->setObjectName(QStringLiteral("GroupBoxMultiplier"));
+        bottom->addWidget(GroupBoxMultiplier);
+    }
     bottom->addStretch(1);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
@@ -630,14 +681,54 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
 }
 
 QWidget* TfrmInvoicePainterStandard::pBuildMultiplierPage() {
-    // Never shown in this edition: the multiplier stays at 1.
+    // Never shown. Standard and Basic keep the multiplier here, at 1; Pro offers it on the work sheet
+    // page. Basic keeps its dimensions here too.
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetMultiplier"));
-    SpinEditAreaMultiplier = spinEdit("SpinEditAreaMultiplier", 25, 11, page, 1);
-    auto* layout = new QFormLayout(page);
-    layout->addRow(buddyLabel(QStringLiteral("Area Multiplier"), SpinEditAreaMultiplier, page),
+    QWidget* holder = GroupBoxMultiplier ? static_cast<QWidget*>(GroupBoxMultiplier) : page;
+    SpinEditAreaMultiplier = spinEdit("SpinEditAreaMultiplier", 25, 11, holder, 1);
+    auto* layout = new QFormLayout(holder);
+    layout->addRow(buddyLabel(QStringLiteral("Area Multiplier"), SpinEditAreaMultiplier, holder),
                    SpinEditAreaMultiplier);
+    if (fIsBasic()) {
+        auto* pageLayout = new QVBoxLayout;
+        pageLayout->addWidget(GroupBoxDimensions);
+        layout->addRow(pageLayout);
+    }
     return page;
+}
+
+QGroupBox* TfrmInvoicePainterStandard::pBuildPrintInformationGroup(QWidget* parent) {
+    GroupBoxPrintInformation = new QGroupBox(QStringLiteral("Print Information"), parent);
+    GroupBoxPrintInformation->setObjectName(QStringLiteral("GroupBoxPrintInformation"));
+    ckbxAddSignatureLine =
+        checkBox("ckbxAddSignatureLine", actAddSignatureLine->text(), 0, GroupBoxPrintInformation);
+    ckbxAddContract = checkBox("ckbxAddContract", actPrintContract->text(), 0, GroupBoxPrintInformation);
+    ckbxAddWarranty = checkBox("ckbxAddWarranty", actPrintWarranty->text(), 0, GroupBoxPrintInformation);
+    bindCheckBox(ckbxAddSignatureLine, actAddSignatureLine);
+    bindCheckBox(ckbxAddContract, actPrintContract);
+    bindCheckBox(ckbxAddWarranty, actPrintWarranty);
+    auto* layout = new QHBoxLayout(GroupBoxPrintInformation);
+    for (QCheckBox* box : {ckbxAddSignatureLine, ckbxAddContract, ckbxAddWarranty})
+        layout->addWidget(box);
+    layout->addStretch(1);
+    return GroupBoxPrintInformation;
+}
+
+QGroupBox* TfrmInvoicePainterStandard::pBuildAddWorkSheetTotalsGroup(QWidget* parent) {
+    // The extra charge amounts, typed as the sheet's labour and material totals.
+    GroupBoxAddWorkSheetTotals = new QGroupBox(QStringLiteral("Add Work Sheet Totals"), parent);
+    GroupBoxAddWorkSheetTotals->setObjectName(QStringLiteral("GroupBoxAddWorkSheetTotals"));
+    txtExtraChargesLabor->setParent(GroupBoxAddWorkSheetTotals);
+    txtExtraChargesMaterial->setParent(GroupBoxAddWorkSheetTotals);
+    auto* layout = new QFormLayout(GroupBoxAddWorkSheetTotals);
+    layout->addRow(
+        buddyLabel(QStringLiteral("Labor Total"), txtExtraChargesLabor, GroupBoxAddWorkSheetTotals),
+        txtExtraChargesLabor);
+    layout->addRow(
+        buddyLabel(QStringLiteral("Material Total"), txtExtraChargesMaterial, GroupBoxAddWorkSheetTotals),
+        txtExtraChargesMaterial);
+    return GroupBoxAddWorkSheetTotals;
 }
 
 QWidget* TfrmInvoicePainterStandard::pBuildTotalsPanel() {
@@ -665,7 +756,9 @@ QWidget* TfrmInvoicePainterStandard::pBuildTotalsPanel() {
         {lblPaidAndDeposit, txtPaidAndDeposit},
         {buddyLabel(QStringLiteral("Sub Total"), txtInvoiceSubTotal, panel), txtInvoiceSubTotal},
         {buddyLabel(QStringLiteral("Tax Total"), txtInvoiceTaxTotal, panel), txtInvoiceTaxTotal},
-        {buddyLabel(QStringLiteral("Discount"), txtInvoiceDiscount, panel), txtInvoiceDiscount},
+        {lblDiscountTotal =
+             buddyLabel(QStringLiteral("Discount"), txtInvoiceDiscount, panel, "lblDiscountTotal"),
+         txtInvoiceDiscount},
         {lblTotal, txtInvoiceTotal},
     };
     int column = 1;
@@ -731,12 +824,19 @@ void TfrmInvoicePainterStandard::showEvent(QShowEvent* event) {
 
 void TfrmInvoicePainterStandard::FormShow() {
     PageControlInvoice->setCurrentIndex(0);
-    // Not offered in this edition.
-    grpAreaWorkOn->button(4)->setVisible(false);
-    lblNumOfClosets->setVisible(false);
-    SpinEditNumOfClosets->setVisible(false);
-    PageControlWorkSheet->setTabVisible(2, false);
-    PageControlWorkSheet->setTabVisible(4, false);
+    if (mVariant == TEditorVariant::Standard) {
+        // Not offered in this edition.
+        grpAreaWorkOn->button(4)->setVisible(false);
+        lblNumOfClosets->setVisible(false);
+        SpinEditNumOfClosets->setVisible(false);
+        PageControlWorkSheet->setTabVisible(2, false);
+        PageControlWorkSheet->setTabVisible(4, false);
+    }
+    if (fIsBasic()) {
+        RadioGroupAreaWorkOn->setVisible(false);
+        lblDiscountTotal->setVisible(false);
+        txtInvoiceDiscount->setVisible(false);
+    }
     pShowFormInformation();
     pLoadInvoiceData();
     pShowWorkSheetData();
@@ -744,7 +844,7 @@ void TfrmInvoicePainterStandard::FormShow() {
     pSetSaveEnabled(bTaxRatesUpdated);
     iWorkSheetIndex = 0;
     pEnableWorkSheet(!lstvwInvoiceData.isEmpty());
-    actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
+    actPrintPreview->setVisible(fIsPro());
 }
 
 void TfrmInvoicePainterStandard::pShowFormInformation() {
@@ -843,6 +943,8 @@ void TfrmInvoicePainterStandard::pLoadInvoiceData() {
     actTaxOption1->setChecked(gInvHeader.strUseTax1);
     actTaxOption2->setChecked(gInvHeader.strUseTax2);
     actTaxOption3->setChecked(gInvHeader.strUseTax3);
+    if (ckbxRecurring)
+        ckbxRecurring->setChecked(gInvHeader.strRecurring);
 
     bTaxRatesUpdated = false;
     const double documentRates[] = {gInvHeader.dbTaxRate1, gInvHeader.dbTaxRate2, gInvHeader.dbTaxRate3};
@@ -878,6 +980,8 @@ void TfrmInvoicePainterStandard::pLoadCustomerInformation() {
         cmbPaymentTerms->setEditText(gInvHeader.strCustPymntTerms);
     txtcustTaxExemptNumber->setText(gInvHeader.strCustTaxExemptNum);
     actTaxExempt->setChecked(gInvHeader.strCustTaxExempt);
+    if (SpinEditCustDiscount)
+        SpinEditCustDiscount->setValue(gInvHeader.intCustDiscountPercent);
 }
 
 void TfrmInvoicePainterStandard::pLoadPaymentTerms() {
@@ -924,8 +1028,9 @@ void TfrmInvoicePainterStandard::pChangeData() {
     gInvHeader.strInvDate = fDateToDb(dateTimePickerInvoice->date());
     gInvHeader.strCustPymntTerms = cmbPaymentTerms->currentText();
     lblInvoiceInfo->setText(fInvoiceTitle());
-    gInvHeader.strRecurring = false;
-    gInvHeader.intCustDiscountPercent = 0;
+    // Only Pro offers a discount and the recurring mark; the other editions clear them at every change.
+    gInvHeader.strRecurring = ckbxRecurring && ckbxRecurring->isChecked();
+    gInvHeader.intCustDiscountPercent = SpinEditCustDiscount ? SpinEditCustDiscount->value() : 0;
     gInvHeader.strCustPONumber = txtCustPO->text();
     gInvHeader.strCustTaxExemptNum = txtcustTaxExemptNumber->text();
     gInvHeader.intInvFootNotes = cmbFootNotes->currentIndex();
@@ -966,13 +1071,20 @@ void TfrmInvoicePainterStandard::pChangeData() {
 
     // 5. Totals.
     pCalculateTotals();
+    if (fIsPro()) {
+        const bool paid = gInvHeader.strPaidInFull;
+        pSetPaidInFullAndRecurring();
+        if (paid != gInvHeader.strPaidInFull)
+            pCalculateTotals(); // what is owed follows the cleared flag
+    }
 
     // 6. Completeness of the sheet being edited.
     const bool onWorkSheetPage = PageControlInvoice->currentIndex() == 1;
     const bool hasSheet = iWorkSheetIndex >= 0 && iWorkSheetIndex < lstvwInvoiceData.size();
     TrecWorkSheetCompleteness completeness;
     if (hasSheet)
-        completeness = fWorkSheetCompleteness(lstvwInvoiceData.at(iWorkSheetIndex), onWorkSheetPage);
+        completeness =
+            fWorkSheetCompleteness(lstvwInvoiceData.at(iWorkSheetIndex), onWorkSheetPage && !fIsBasic());
     bDimensionsNeeded = false;
     bAreaWorkNeeded = hasSheet ? completeness.areaWorkNeeded : true;
     bWorkSheetComplete = hasSheet && !completeness.areaWorkNeeded;
@@ -1052,7 +1164,9 @@ void TfrmInvoicePainterStandard::pChangeData() {
         txtAreaSQFTTotal->setText(sheet[wsAreaSQFT]);
         txtAreaTotal->setText(Curr(fWorkSheetTotalValue(sheet)));
     }
-    lblTotal->setText(cmbInvoiceType->currentText() + QStringLiteral(" Total"));
+    lblTotal->setText(fIsPro() && gInvHeader.strPaidInFull
+                          ? QStringLiteral("Paid In Full")
+                          : cmbInvoiceType->currentText() + QStringLiteral(" Total"));
 
     // 15. Document totals.
     txtPaidAndDeposit->setText(gPrintData.strPaidDeposit);
@@ -1063,11 +1177,32 @@ void TfrmInvoicePainterStandard::pChangeData() {
 }
 
 void TfrmInvoicePainterStandard::pSetPageActionsVisible(bool projectPage) {
-    for (QAction* a : {actSave, actPDF, actPrint, actDelete, actEditPrices})
-        a->setVisible(projectPage);
+    for (QAction* a : {actSave, actPDF, actDelete, actEditPrices})
+        a->setVisible(projectPage && !fIsBasic());
+    actPrint->setVisible(projectPage);
     for (QAction* separator : mPageZeroSeparators)
         separator->setVisible(projectPage);
-    actPrintPreview->setVisible(projectPage && fOffers(TFeature::PrintPreview));
+    actPrintPreview->setVisible(projectPage && fIsPro());
+}
+
+void TfrmInvoicePainterStandard::pSetPaidInFullAndRecurring() {
+    TLoading showing(mShowingSheet);
+    const bool invoice = fSameKind(gInvHeader.strInvName, kInvoice);
+    ckbxRecurring->setEnabled(invoice);
+    if (!invoice)
+        ckbxRecurring->setChecked(false);
+    if (gInvHeader.strPaidInFull) {
+        if (ckbxRecurring->isChecked())
+            pInformationMessage(QStringLiteral("Invoice can not be Paid In Full and Recurring"));
+        ckbxRecurring->setEnabled(false);
+        ckbxRecurring->setChecked(false);
+    }
+    if (ckbxRecurring->isChecked()) {
+        if (gInvHeader.strPaidInFull)
+            pInformationMessage(QStringLiteral("Invoice can not be Recurring and Paid In Full"));
+        gInvHeader.strPaidInFull = false;
+    }
+    gInvHeader.strRecurring = ckbxRecurring->isChecked();
 }
 
 void TfrmInvoicePainterStandard::pEnableSavebtn() {
@@ -1394,7 +1529,8 @@ void TfrmInvoicePainterStandard::pEditSavedPrices() {
 }
 
 bool TfrmInvoicePainterStandard::FormCloseQuery() {
-    if (bDeleted)
+    // Basic documents are not stored, so there is nothing to ask.
+    if (bDeleted || fIsBasic())
         return true;
     if (bSaveEnabled) {
         switch (fYesNoCancelMessage(QStringLiteral("Save changes to ") + fKindAndNumber() +

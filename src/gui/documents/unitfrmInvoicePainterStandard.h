@@ -20,10 +20,14 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidget;
 
+// The editions' editors share this window; each differs only where its edition offers more or less.
+enum class TEditorVariant { Basic, Standard, Pro };
+
 class TfrmInvoicePainterStandard : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmInvoicePainterStandard(QWidget* parent = nullptr);
+    TEditorVariant fVariant() const { return mVariant; }
 
     void pChangeData();
     // Handles the work sheet commands and every work sheet control, selected by the sender's Tag.
@@ -31,6 +35,7 @@ public:
     QString fIncompleteWorkSheetMessage() const;
 
 protected:
+    TfrmInvoicePainterStandard(QWidget* parent, TEditorVariant variant);
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -69,6 +74,14 @@ private:
     void pSetPageActionsVisible(bool projectPage);
     void pMark(QWidget* label, const QString& text, bool required);
     QString fKindAndNumber() const;
+    // Pro: an invoice is either paid in full or recurring, never both.
+    void pSetPaidInFullAndRecurring();
+    QGroupBox* pBuildPrintInformationGroup(QWidget* parent);
+    QGroupBox* pBuildAddWorkSheetTotalsGroup(QWidget* parent);
+    bool fIsPro() const { return mVariant == TEditorVariant::Pro; }
+    bool fIsBasic() const { return mVariant == TEditorVariant::Basic; }
+
+    const TEditorVariant mVariant;
 
 public:
     // Actions, by their names.
@@ -110,6 +123,12 @@ private:
     QCheckBox* ckbxTaxOption1;
     QCheckBox* ckbxTaxOption2;
     QCheckBox* ckbxTaxOption3;
+    QSpinBox* SpinEditCustDiscount = nullptr;      // Pro
+    QCheckBox* ckbxRecurring = nullptr;            // Pro
+    QGroupBox* GroupBoxPrintInformation = nullptr; // Pro
+    QCheckBox* ckbxAddSignatureLine = nullptr;
+    QCheckBox* ckbxAddContract = nullptr;
+    QCheckBox* ckbxAddWarranty = nullptr;
     QComboBox* cmbInvoiceType;
     QDateEdit* dateTimePickerInvoice;
     QLabel* lblInvoiceInfo;
@@ -127,6 +146,9 @@ private:
     QButtonGroup* grpInteriorExterior;
     QGroupBox* RadioGroupAreaWorkOn;
     QButtonGroup* grpAreaWorkOn;
+    QGroupBox* GroupBoxDimensions;
+    QGroupBox* GroupBoxMultiplier = nullptr;         // Pro: on the work sheet page
+    QGroupBox* GroupBoxAddWorkSheetTotals = nullptr; // Basic: the typed labour and material amounts
     QLabel* lblAreaLength;
     QLabel* lblAreaWidth;
     QLabel* lblAreaHeight;
@@ -168,6 +190,7 @@ private:
     QLineEdit* txtPaidAndDeposit;
     QLineEdit* txtInvoiceSubTotal;
     QLineEdit* txtInvoiceTaxTotal;
+    QLabel* lblDiscountTotal;
     QLineEdit* txtInvoiceDiscount;
     QLabel* lblTotal;
     QLineEdit* txtInvoiceTotal;

@@ -1,0 +1,53 @@
+#pragma once
+// One planner activity: its text, priority, start and end and notes; saved as one row per day it
+// spans, or deleted.
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+class QToolBar;
+
+class TfrmActivityEdit : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmActivityEdit(QWidget* parent = nullptr);
+
+    QAction* actClose;
+    QAction* actSave;
+    QAction* actCancel;
+    QAction* actDelete;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    void pFormInformation();
+    // Every control reports here by its tag: start date 1, end date 2, start time 3, end time 4,
+    // activity 5, notes 6, Cancel 9, Save 11, Delete 12, priority 16.
+    void pEditActivity(int tag);
+    void pSavePlannerActivity();
+    void pDeletePlannerActivity();
+    void pSetSaveVisible(bool visible);
+
+    QToolBar* ToolBarActivity;
+    QLineEdit* txtPlannerActivity;
+    QCheckBox* ckbxActPriority;
+    QDateTimeEdit* dtPickerPlannerStartDateTime;
+    QDateTimeEdit* dtPickerPlannerEndDateTime;
+    QTimeEdit* dtPickerPlannerStartTime;
+    QTimeEdit* dtPickerPlannerEndTime;
+    QPlainTextEdit* txtActivityNotes;
+    QString mMasterID;
+    bool mClosing = false; // a command closes the dialog: no second question
+    int mLoading = 0;
+    bool mShown = false;
+};
