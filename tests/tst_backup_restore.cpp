@@ -264,19 +264,33 @@ void TestBackupRestore::dailyBackupAtClose() {
         TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'Day 15, evening'"));
         main.close();
     }
-    QStringList copies = QDir(backups).entryList({QStringLiteral("painter7-*.db")}, QDir::Files, QDir::Name);
+    QStringList copies;
+    for (const QString& day : QDir(backups).entryList({QStringLiteral("2026-*")}, QDir::Dirs, QDir::Name))
+        if (QFileInfo::exists(QDir(backups).filePath(day + QStringLiteral("/painter7.db"))))
+            copies << day + QStringLiteral("/painter7.db");
     QCOMPARE(copies.size(), kKeptAutomaticBackups);
-    QCOMPARE(copies.first(), QStringLiteral("painter7-2026-11-30.db"));
-    QCOMPARE(copies.last(), QStringLiteral("painter7-2026-12-13.db"));
+    QCOMPARE(copies.first(), QStringLiteral("2026-11-30/painter7.db"));
+    QCOMPARE(copies.last(), QStringLiteral("2026-12-13/painter7.db"));
+    QVERIFY(!QFileInfo::exists(QDir(backups).filePath(QStringLiteral("2026-11-29"))));
     QCOMPARE(companyNameIn(QDir(backups).filePath(copies.last())), QStringLiteral("Day 15, evening"));
     QCOMPARE(companyNameIn(QDir(backups).filePath(copies.first())), QStringLiteral("Day 2"));
     QVERIFY(QFileInfo::exists(QDir(backups).filePath(QStringLiteral("notes.txt"))));
     QCOMPARE(MessageBoxSeam::shown(), QStringList());
+    // A day's copy is restored as it is.
+    TfrmMain main;
+    main.show();
+    FileDialogSeam::queueAnswer({true, QDir(backups).filePath(copies.first()), {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::lastShown(),
+             QStringLiteral("Information: Restore of company database successful"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strCompName FROM tblCompanyInfo")),
+             QStringLiteral("Day 2"));
+    main.close();
 }
 
 void TestBackupRestore::dailyBackupCanBeTurnedOffAndFailsGently() {
     TTestDataFolder folder;
-    const QString today = QDir(fAutomaticBackupFolder()).filePath(QStringLiteral("painter7-2026-12-13.db"));
+    const QString today = QDir(fAutomaticBackupFolder()).filePath(QStringLiteral("2026-12-13/painter7.db"));
     {
         TfrmMain main;
         main.show();

@@ -86,8 +86,8 @@ void TestDatabaseAccess::derivedNames() {
 void TestDatabaseAccess::editionNames() {
     QCOMPARE(fProductLineNameOf(3), QString());
     QCOMPARE(fEditionNameOf(4), QString());
-    QCOMPARE(fHelpFileNameOf(1), QStringLiteral("sihelp.chm"));
-    QCOMPARE(fHelpFileNameOf(2), QStringLiteral("painterhelp.chm"));
+    QCOMPARE(fHelpFileNameOf(1), QStringLiteral("sihelp/index.html"));
+    QCOMPARE(fHelpFileNameOf(2), QStringLiteral("painterhelp/index.html"));
     const std::pair<int, const char*> editions[] = {
         {1, "Painter Basic"}, {2, "Painter Standard"}, {3, "Painter Pro"}};
     for (const auto& [edition, title] : editions) {

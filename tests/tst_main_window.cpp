@@ -76,7 +76,7 @@ private slots:
     void closeSavesPreferencesAndCleansPlanner();
     void plannerCleanUpIsAllOrNothingAndKeepsWhatItCannotRead();
     void progressWindowTicks();
-    void helpFileMissing();
+    void helpOpensTheGuideOrSaysItCannot();
     void aboutBox();
     void commandErrorsAreShownAndTheProgramGoesOn();
     void programStartsOnAnEmptyDataFolder();
@@ -396,19 +396,24 @@ void TestMainWindow::progressWindowTicks() {
     QVERIFY(!TfrmSaving::current());
 }
 
-void TestMainWindow::helpFileMissing() {
+void TestMainWindow::helpOpensTheGuideOrSaysItCannot() {
     TTestDataFolder folder;
     QList<QUrl> opened;
-    pSetOpenUrlHandlerForTest([&opened](const QUrl& url) {
+    bool desktopOpens = true;
+    pSetOpenUrlHandlerForTest([&opened, &desktopOpens](const QUrl& url) {
         opened << url;
-        return true;
+        return desktopOpens;
     });
     TfrmMain w;
     w.show();
     w.findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(fHelpPagePath(QStringLiteral("getting-started.html")))});
+    QVERIFY(MessageBoxSeam::shown().isEmpty());
+    // A desktop without a browser: the guide cannot be opened, and the user is told.
+    desktopOpens = false;
+    w.findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
     QCOMPARE(MessageBoxSeam::shown(), QStringList{"Information: Unable to open the Help files!"});
-    QVERIFY(opened.isEmpty());
-    QVERIFY(fHelpFilePath().endsWith(QLatin1String("/painterhelp.chm")));
+    QVERIFY(fHelpFilePath().endsWith(QLatin1String("/painterhelp/index.html")));
 }
 
 void TestMainWindow::aboutBox() {

@@ -128,9 +128,9 @@ QString fEditionNameOf(int edition) {
 QString fHelpFileNameOf(int productLine) {
     switch (productLine) {
     case 1:
-        return QStringLiteral("sihelp.chm");
+        return QStringLiteral("sihelp/index.html");
     case 2:
-        return QStringLiteral("painterhelp.chm");
+        return QStringLiteral("painterhelp/index.html");
     default:
         return {};
     }
@@ -206,4 +206,11 @@ QString fHelpFilePath() {
     if (name.isEmpty())
         return {};
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+QString fHelpPagePath(const QString& page) {
+    const QString contents = fHelpFilePath();
+    if (contents.isEmpty() || page.isEmpty())
+        return contents;
+    return QFileInfo(contents).absolutePath() + QLatin1Char('/') + page;
 }

@@ -29,7 +29,9 @@ QString fDatabasePath();
 QString fLogoPath();
 // Whether the path lies in the data folder, whose files no export or printout may replace.
 bool fInDataFolder(const QString& path);
+// The user guide's contents page, in its folder beside the program; a page of the guide by file name.
 QString fHelpFilePath();
+QString fHelpPagePath(const QString& page);
 
 // The derivations with their inputs, so they can be checked for every line, version and mode.
 struct TrecDataLocations {

@@ -91,24 +91,28 @@ QString fAutomaticBackupFolder() {
 
 QString fMakeAutomaticBackup(const QDate& today) {
     const QString folder = fAutomaticBackupFolder();
-    if (!QDir().mkpath(folder))
+    // Each day's copy in a folder of its date under the database's own name, so Restore takes it as it is.
+    const QString dayFolder = QDir(folder).filePath(today.toString(Qt::ISODate));
+    if (!QDir().mkpath(dayFolder))
         throw EFileCopyError(
-            0, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
-    const QString stem = QFileInfo(fDatabaseFileName()).completeBaseName();
-    const QString target =
-        QDir(folder).filePath(stem + QLatin1Char('-') + today.toString(Qt::ISODate) + QStringLiteral(".db"));
+            0, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(dayFolder)));
+    const QString target = QDir(dayFolder).filePath(fDatabaseFileName());
     {
         TDatabase db = OpenCompanyDatabase();
         BackupDatabase(db, target);
     }
-    // The newest fourteen days stay; only files of this naming are ever removed.
-    const QRegularExpression daily(
-        QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}\\.db$").arg(QRegularExpression::escape(stem)));
-    QStringList copies;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        if (daily.match(name).hasMatch())
-            copies << name;
-    while (copies.size() > kKeptAutomaticBackups)
-        QFile::remove(QDir(folder).filePath(copies.takeFirst()));
+    // The newest fourteen days stay. Only the program's own copy is removed from an older day's folder,
+    // and the folder only when nothing else is in it.
+    static const QRegularExpression daily(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    QStringList days;
+    for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (daily.match(name).hasMatch() &&
+            QFileInfo::exists(QDir(folder).filePath(name + QLatin1Char('/') + fDatabaseFileName())))
+            days << name;
+    while (days.size() > kKeptAutomaticBackups) {
+        const QString old = QDir(folder).filePath(days.takeFirst());
+        QFile::remove(QDir(old).filePath(fDatabaseFileName()));
+        QDir(folder).rmdir(old);
+    }
     return target;
 }

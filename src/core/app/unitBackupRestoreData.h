@@ -18,8 +18,8 @@ void pRestoreCompanyDataFrom(const QString& path);
 // Where the current database is kept by a restore.
 QString fBeforeRestorePath();
 
-// The daily copies: <data folder>/backups/painter7-yyyy-MM-dd.db, one per day (a later close the same
-// day replaces it), the newest fourteen kept. Returns the path written.
+// The daily copies: <data folder>/backups/yyyy-MM-dd/painter7.db, one per day (a later close the same
+// day replaces it), the newest fourteen kept; each can be restored as it is. Returns the path written.
 constexpr int kKeptAutomaticBackups = 14;
 QString fAutomaticBackupFolder();
 QString fMakeAutomaticBackup(const QDate& today);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QHash>
+#include <QWidget>
 
 namespace {
 std::function<bool(const QUrl&)> gOpenUrl;
@@ -41,8 +43,33 @@ QString fWebSiteAddress() {
     return QStringLiteral("https://www.quillmeresoftware.com/");
 }
 
+QString fHelpPageOf(const QString& windowName) {
+    // The guide's page for each window with a Help command; the rest open the contents.
+    static const QHash<QString, QString> pages{
+        {QStringLiteral("TfrmMain"), QStringLiteral("getting-started.html")},
+        {QStringLiteral("TfrmInvoicePainterStandard"), QStringLiteral("estimates.html")},
+        {QStringLiteral("TfrmInvoicePainter"), QStringLiteral("estimates.html")},
+        {QStringLiteral("TfrmInvoicePainterBasic"), QStringLiteral("estimates.html")},
+        {QStringLiteral("TfrmCustomer"), QStringLiteral("customers.html")},
+        {QStringLiteral("TfrmCompanyInfo"), QStringLiteral("company.html")},
+        {QStringLiteral("TfrmPricePainter"), QStringLiteral("price-sheet.html")},
+        {QStringLiteral("TfrmInvoiceMaintenance"), QStringLiteral("saved-documents.html")},
+        {QStringLiteral("TfrmReport"), QStringLiteral("tax-report.html")},
+        {QStringLiteral("TfrmPlanner"), QStringLiteral("planner.html")},
+        {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
+    };
+    return pages.value(windowName, QStringLiteral("index.html"));
+}
+
 void pOpenHelpFile() {
-    const QString path = fHelpFilePath();
+    pOpenHelpFile(nullptr);
+}
+
+void pOpenHelpFile(const QWidget* window) {
+    // The window's page when the guide has it, else its contents.
+    QString path = fHelpPagePath(window ? fHelpPageOf(window->objectName()) : QString());
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        path = fHelpFilePath();
     // A missing file is a failure too: the desktop would only report it later, or not at all.
     if (path.isEmpty() || !QFileInfo::exists(path) || !openUrl(QUrl::fromLocalFile(path)))
         pInformationMessage(QStringLiteral("Unable to open the Help files!"));

@@ -1,11 +1,17 @@
 #pragma once
-// Opening the help file and the maker's web site through the desktop.
+// Opening the user guide and the maker's web site through the desktop.
 
 #include <QString>
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
+// Opens the user guide in the desktop's browser: its contents, or the page of the window given.
 void pOpenHelpFile();
+void pOpenHelpFile(const QWidget* window);
+// The guide's page (a file name) for a window's object name.
+QString fHelpPageOf(const QString& windowName);
 void pOpenWebSite();
 QString fWebSiteAddress();
 

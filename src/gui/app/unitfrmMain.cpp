@@ -108,7 +108,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     });
     connect(actAutomaticBackup, &QAction::toggled, this,
             fCommand([](bool checked) { pSetAutomaticBackupEnabled(checked); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
     connect(actPrint, &QAction::triggered, this, fCommand([] {
                 gCurrentWindowKind = wkPlannerList;

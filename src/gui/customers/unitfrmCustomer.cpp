@@ -103,7 +103,7 @@ void TfrmCustomer::pCreateToolBar() {
     connect(actDelete, &QAction::triggered, this, fCommand([this] { actDeleteExecute(); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     ToolBarfrmCustomer = fMakeToolBar(this, "ToolBarfrmCustomer",
                                       {{actClose},

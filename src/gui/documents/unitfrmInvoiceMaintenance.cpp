@@ -136,7 +136,7 @@ TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : QDialog(parent
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     ToolBarInvoiceMaintenance =
         fMakeToolBar(this, "ToolBarInvoiceMaintenance", {{actClose}, {actPrintPreview, actPrint}, {actHelp}});
 

@@ -267,7 +267,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     connect(actPDF, &QAction::triggered, this, fCommand([this] { pExportPdfDocument(this); }));
     connect(actPrint, &QAction::triggered, this, fCommand([] { pPrint(); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([] { pPrintPreview(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     connect(actPaidDeposit, &QAction::triggered, this, fCommand([this] {
                 pShowPaidAndDeposit();
                 if (gChangesMade)

@@ -70,7 +70,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : QDialog(parent) {
     connect(actNewActivity, &QAction::triggered, this, fCommand([this] { pEditActivity(10); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintList(false); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintList(true); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     lblDayMnthYear = new QLabel(this);
     lblDayMnthYear->setObjectName(QStringLiteral("lblDayMnthYear"));

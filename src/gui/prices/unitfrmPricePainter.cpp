@@ -88,7 +88,7 @@ void TfrmPricePainter::pCreateToolBar() {
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintPriceList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintPriceList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     ToolBarfrmPricePainter =
         fMakeToolBar(this, "ToolBarfrmPricePainter",

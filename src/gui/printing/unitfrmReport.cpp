@@ -78,7 +78,7 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent) {
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintReport(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintReport(false); }));
     connect(actExportCSV, &QAction::triggered, this, fCommand([this] { pExportCsv(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     ToolBarReport = fMakeToolBar(this, "ToolBarReport",
                                  {{actClose}, {actPrintPreview, actPrint, actExportCSV}, {actHelp}});
 

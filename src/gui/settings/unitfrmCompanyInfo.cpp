@@ -153,7 +153,7 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent) {
         connect(action, &QAction::triggered, this, [this, page = page] { pShowPage(page); });
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actSave, &QAction::triggered, this, fCommand([this] { fSaveCompInfo(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(ToolBarCompanyInfo);

@@ -37,7 +37,7 @@ TfrmTextEditor::TfrmTextEditor(QWidget* parent) : QDialog(parent) {
     connect(actSave, &QAction::triggered, this, fCommand([this] { pSaveContract(); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintText(false); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintText(true); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([] { pOpenHelpFile(); }));
+    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     txtContractWarrantyName = fMakeLineEdit(this, "txtContractWarrantyName", 45);
     txtTextEditor = new QPlainTextEdit(this);
