@@ -3,6 +3,7 @@
 // sheet totals, and recurring invoices printed again from the main window.
 #include "TestSupport.h"
 #include "tst_documents_support.h"
+#include "tst_editor_support.h"
 #include "tst_print_support.h"
 #include "unitClock.h"
 #include "unitRecurring.h"
@@ -49,30 +50,6 @@ QString text(const QWidget* w, const char* name) {
     return control<QLabel>(w, name)->text();
 }
 
-void press(QWidget* editor, const char* name) {
-    auto* button = control<QAbstractButton>(editor, name);
-    QVERIFY2(button->isEnabled() && button->isVisible(), name);
-    const bool indicator = qobject_cast<QCheckBox*>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
-}
-
-void spin(QWidget* editor, const char* name, int value) {
-    auto* box = control<QSpinBox>(editor, name);
-    box->setFocus();
-    while (box->value() < value)
-        QTest::keyClick(box, Qt::Key_Up);
-    while (box->value() > value)
-        QTest::keyClick(box, Qt::Key_Down);
-}
-
-void typeInto(QWidget* editor, const char* name, const QString& value) {
-    auto* field = control<QLineEdit>(editor, name);
-    field->setFocus();
-    field->selectAll();
-    typeText(field, value);
-}
-
 void chooseKind(QWidget* editor, const QString& kind) {
     auto* kinds = control<QComboBox>(editor, "cmbInvoiceType");
     kinds->setFocus();
@@ -88,46 +65,6 @@ QStringList offeredKinds(const QWidget* editor) {
     for (int i = 0; i < kinds->count(); ++i)
         offered << kinds->itemText(i);
     return offered;
-}
-
-// Picks Joe Blow in the customer window the editor's Add Customer opens.
-void chooseJoeBlow(QWidget* editor) {
-    QTimer::singleShot(0, [] {
-        QWidget* chooser = QApplication::activeModalWidget();
-        QVERIFY(chooser);
-        if (chooser->objectName() == QLatin1String("TfrmCustomerBasic")) {
-            // Basic keeps no customer list: the customer is typed for the document.
-            typeText(control<QLineEdit>(chooser, "txtCustCmpnyName"), QStringLiteral("Joes Bar and Grill"));
-            typeText(control<QLineEdit>(chooser, "txtCustFrstName"), QStringLiteral("Joe"));
-            typeText(control<QLineEdit>(chooser, "txtCustLstName"), QStringLiteral("Blow"));
-            control<QAction>(chooser, "actOK")->trigger();
-            return;
-        }
-        auto* list = chooser->findChild<QTreeWidget*>();
-        QVERIFY(list);
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            for (int column = 0; column < list->columnCount(); ++column)
-                if (item->text(column).contains(QLatin1String("Blow"))) {
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                      list->visualItemRect(item).center());
-                    return;
-                }
-        }
-        chooser->close();
-        QFAIL("Joe Blow is not listed");
-    });
-    press(editor, "btnAddCustomer");
-}
-
-void fillBedroom(QWidget* editor) {
-    typeInto(editor, "txtAreaName", QStringLiteral("Bedroom"));
-    spin(editor, "SpinEditAreaLength", 12);
-    spin(editor, "SpinEditAreaWidth", 10);
-    spin(editor, "SpinEditAreaHeight", 8);
-    spin(editor, "SpinEditNumOfPaintCoats", 2);
-    spin(editor, "SpinEditNumOfTrimCoats", 1);
-    press(editor, "ckbxWash");
 }
 
 QString pdfText(const QString& path) {
@@ -189,7 +126,7 @@ void TestEditions::mainPathOfEachEdition() {
     onEditor([&](TfrmInvoicePainterStandard* e) {
         QCOMPARE(e->objectName(), FETCH(QString, editor));
         QCOMPARE(offeredKinds(e).join(QLatin1Char(',')), FETCH(QStringList, kinds).join(QLatin1Char(',')));
-        chooseJoeBlow(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
         chooseKind(e, kInvoice);
         press(e, "btnAddWorkSheet");
         if (edition == 1) {
@@ -245,7 +182,7 @@ void TestEditions::proDiscountAndRecurringMark() {
         auto* discount = child<QSpinBox>(e, "SpinEditCustDiscount");
         QCOMPARE(discount->maximum(), 100);
         QCOMPARE(discount->minimum(), 0);
-        chooseJoeBlow(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
         chooseKind(e, kInvoice);
         press(e, "btnAddWorkSheet");
         fillBedroom(e);
@@ -323,7 +260,7 @@ void TestEditions::basicSheetFromTypedTotals() {
                 buttons << a->objectName();
         QCOMPARE(buttons, (QStringList{"actClose", "actPrint", "actHelp"}));
         QVERIFY(!child<QLineEdit>(e, "txtInvoiceDiscount")->isVisible());
-        chooseJoeBlow(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
         press(e, "btnAddWorkSheet");
         QVERIFY(!child<QWidget>(e, "RadioGroupAreaWorkOn")->isVisible());
         QVERIFY(!child<QSpinBox>(e, "SpinEditAreaLength")->isVisible());

@@ -3,6 +3,7 @@
 // it shows are made anew.
 #include "TestSupport.h"
 #include "tst_documents_support.h"
+#include "tst_editor_support.h"
 #include "tst_print_support.h"
 #include "unitApis.h"
 #include "unitAppInfo.h"
@@ -54,19 +55,6 @@ QString readText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Runs script on the next modal window once it is up; closes it afterwards if the script did not.
-void onModal(std::function<void(QWidget*)> script) {
-    QTimer::singleShot(0, [script] {
-        QWidget* w = QApplication::activeModalWidget();
-        QVERIFY2(w, "no modal window is open");
-        script(w);
-        if (w->isVisible())
-            w->close();
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-}
-
 // Where the pictures go; empty unless scripts/guide-pictures.sh asked for them.
 QString pictureFolder() {
     return qEnvironmentVariable("PAINTER_GUIDE_PICTURES");
@@ -76,54 +64,6 @@ void picture(QWidget* window, const QString& name) {
     QApplication::processEvents(); // tool bars and layouts settle before the picture is taken
     QVERIFY2(window->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png")),
              qPrintable(name));
-}
-
-void spin(QWidget* w, const char* name, int value) {
-    auto* box = control<QSpinBox>(w, name);
-    box->setFocus();
-    while (box->value() < value)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
-void typeInto(QWidget* w, const char* name, const QString& text) {
-    auto* field = control<QLineEdit>(w, name);
-    field->setFocus();
-    field->selectAll();
-    typeText(field, text);
-}
-
-void pressButton(QWidget* w, const char* name) {
-    auto* button = control<QAbstractButton>(w, name);
-    const bool indicator = qobject_cast<QCheckBox*>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
-}
-
-// The Bedroom of the guide's worked example, typed into the work sheet page.
-void fillBedroom(QWidget* editor) {
-    typeInto(editor, "txtAreaName", QStringLiteral("Bedroom"));
-    spin(editor, "SpinEditAreaLength", 12);
-    spin(editor, "SpinEditAreaWidth", 10);
-    spin(editor, "SpinEditAreaHeight", 8);
-    spin(editor, "SpinEditNumOfPaintCoats", 2);
-    spin(editor, "SpinEditNumOfTrimCoats", 1);
-    pressButton(editor, "ckbxWash");
-}
-
-void chooseCustomer(QWidget* editor, const QString& lastName) {
-    onModal([lastName](QWidget* chooser) {
-        auto* list = chooser->findChild<QTreeWidget*>();
-        QVERIFY(list);
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            for (int column = 0; column < list->columnCount(); ++column)
-                if (list->topLevelItem(row)->text(column).contains(lastName)) {
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                      list->visualItemRect(list->topLevelItem(row)).center());
-                    return;
-                }
-        QFAIL("customer not listed");
-    });
-    pressButton(editor, "btnAddCustomer");
 }
 
 // A company that looks like one on the pictures.
@@ -365,11 +305,11 @@ void TestUserGuide::pictures() {
     // The Bedroom estimate, its two pages, the payment dialog and its printout.
     onModal([this](QWidget* e) {
         chooseCustomer(e, QStringLiteral("Blow"));
-        pressButton(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
         fillBedroom(e);
         picture(e, QStringLiteral("editor-worksheet"));
-        pressButton(e, "btnCompleteWorkSheet");
-        pressButton(e, "ckbxTaxOption1");
+        press(e, "btnCompleteWorkSheet");
+        press(e, "ckbxTaxOption1");
         control<QAction>(e, "actSave")->trigger();
         picture(e, QStringLiteral("editor-document"));
         onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("paid-deposit")); });
@@ -393,9 +333,9 @@ void TestUserGuide::pictures() {
     pSetEditionForTest(TEdition::Pro);
     onModal([](QWidget* e) {
         chooseCustomer(e, QStringLiteral("Blow"));
-        pressButton(e, "btnAddWorkSheet");
+        press(e, "btnAddWorkSheet");
         fillBedroom(e);
-        pressButton(e, "btnCompleteWorkSheet");
+        press(e, "btnCompleteWorkSheet");
         spin(e, "SpinEditCustDiscount", 10);
         picture(e, QStringLiteral("editor-pro"));
         MessageBoxSeam::queueAnswer(QMessageBox::No);
@@ -403,13 +343,8 @@ void TestUserGuide::pictures() {
     pShowDocumentEditor(true);
     pSetEditionForTest(TEdition::Basic);
     onModal([](QWidget* e) {
-        onModal([](QWidget* chooser) {
-            typeText(control<QLineEdit>(chooser, "txtCustFrstName"), QStringLiteral("Joe"));
-            typeText(control<QLineEdit>(chooser, "txtCustLstName"), QStringLiteral("Blow"));
-            control<QAction>(chooser, "actOK")->trigger();
-        });
-        pressButton(e, "btnAddCustomer");
-        pressButton(e, "btnAddWorkSheet");
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
         typeInto(e, "txtAreaName", QStringLiteral("Kitchen cabinets"));
         typeInto(e, "txtExtraChargesLabor", QStringLiteral("450"));
         typeInto(e, "txtExtraChargesMaterial", QStringLiteral("125.50"));
