@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -626,7 +627,8 @@ void TestDocumentEditor::pdfDialogProposesKindAndNumber() {
     const TrecFileDialogRequest request = FileDialogSeam::requests().first();
     QVERIFY(request.kind == TFileDialogKind::SaveFile);
     QCOMPARE(request.caption, QStringLiteral("Save Estimate  512 as .pdf Document"));
-    QCOMPARE(request.directory, QStringLiteral("Estimate  512.pdf"));
+    QCOMPARE(request.directory, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                    .filePath(QStringLiteral("Estimate  512.pdf")));
 }
 
 void TestDocumentEditor::printGoesToTheDefaultPrinter() {

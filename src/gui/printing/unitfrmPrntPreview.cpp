@@ -12,10 +12,12 @@
 #include "unitWindowKit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,7 +42,10 @@ void pExportPdfDocument(QWidget* editor) {
     TrecFileDialogRequest request;
     request.kind = TFileDialogKind::SaveFile;
     request.caption = QStringLiteral("Save ") + document + QStringLiteral(" as .pdf Document");
-    request.directory = document + QStringLiteral(".pdf");
+    // In the user's documents, as the CSV export: a bare name would open the dialog in the program's
+    // working folder.
+    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(document + QStringLiteral(".pdf"));
     request.filter = QStringLiteral("PDF Document (*.pdf)");
     request.confirmOverwrite = false; // an export replaces the file of the same name without asking
     const TrecFileDialogAnswer answer = fFileDialog(editor, request);
