@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -202,7 +203,9 @@ void TestPrintPreview::pdfCommand() {
     const TrecFileDialogRequest request = FileDialogSeam::requests().first();
     QCOMPARE(request.kind, TFileDialogKind::SaveFile);
     QCOMPARE(request.caption, QStringLiteral("Save Credit  512 as .pdf Document"));
-    QCOMPARE(request.directory, QStringLiteral("Credit  512.pdf"));
+    // Proposed in the user's documents.
+    QCOMPARE(request.directory, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                    .filePath(QStringLiteral("Credit  512.pdf")));
     QCOMPARE(request.filter, QStringLiteral("PDF Document (*.pdf)"));
     QVERIFY(!request.confirmOverwrite);
 

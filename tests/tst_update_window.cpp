@@ -302,7 +302,10 @@ void TestUpdateWindow::downloadHandsOverAWholeInstaller() {
     QVERIFY(!control<QPushButton>(w, "btnDownloadUpdate")->isEnabled());
     QVERIFY(control<QProgressBar>(w, "ProgressBarUpdate")->isVisible());
     QTRY_VERIFY(mEnded);
-    QCOMPARE(server.paths.last(), QStringLiteral("/docs/painterStandard7.exe"));
+    // Fetched once, after the version text; the window may check the version again when it is activated.
+    const QString exe = QStringLiteral("/docs/painterStandard7.exe");
+    QCOMPARE(server.paths.count(exe), 1);
+    QVERIFY(server.paths.indexOf(exe) > server.paths.indexOf(versionPath()));
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{
                  QStringLiteral("Question: %1 will now close and install updates.\n\nInstall the update now?")

@@ -151,6 +151,7 @@ void TestUserGuide::everyHelpOpensItsPage() {
     const auto pressHelp = [](QWidget* w) {
         QAction* help = control<QAction>(w, "actHelp");
         QVERIFY(help->isEnabled() && help->isVisible());
+        QCOMPARE(help->shortcut(), QKeySequence(QKeySequence::HelpContents));
         help->trigger();
     };
     std::unique_ptr<QWidget> w;
