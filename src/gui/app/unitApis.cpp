@@ -61,10 +61,6 @@ QString fHelpPageOf(const QString& windowName) {
     return pages.value(windowName, QStringLiteral("index.html"));
 }
 
-void pOpenHelpFile() {
-    pOpenHelpFile(nullptr);
-}
-
 void pOpenHelpFile(const QWidget* window) {
     // The window's page when the guide has it, else its contents.
     QString path = fHelpPagePath(window ? fHelpPageOf(window->objectName()) : QString());

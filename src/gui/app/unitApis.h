@@ -8,8 +8,7 @@
 class QWidget;
 
 // Opens the user guide in the desktop's browser: its contents, or the page of the window given.
-void pOpenHelpFile();
-void pOpenHelpFile(const QWidget* window);
+void pOpenHelpFile(const QWidget* window = nullptr);
 // The guide's page (a file name) for a window's object name.
 QString fHelpPageOf(const QString& windowName);
 void pOpenWebSite();

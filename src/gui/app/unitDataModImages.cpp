@@ -5,7 +5,9 @@
 
 // The images live in a static library, whose resources are registered only when asked for.
 // (Q_INIT_RESOURCE must be used outside any namespace.)
-static void registerImages() { Q_INIT_RESOURCE(painter7); }
+static void registerImages() {
+    Q_INIT_RESOURCE(painter7);
+}
 
 QIcon TdatamodImages::icon(const QString& name) {
     static QHash<QString, QIcon> cache;

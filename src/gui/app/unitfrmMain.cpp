@@ -1,6 +1,5 @@
 #include "unitfrmMain.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
 #include "unitAppSettings.h"
@@ -68,13 +67,12 @@ void TfrmMain::pCreateMenusAndToolBar() {
     actShowHidePlanner =
         makeAction("actShowHidePlanner", QStringLiteral("Planner"), QStringLiteral("planner"));
     actUpdate = makeAction("actUpdate", QStringLiteral("Check for Updates"), QStringLiteral("update"));
-    actHelp = makeAction("actHelp", QStringLiteral("Help"), QStringLiteral("help"));
+    actHelp = fMakeHelpAction(this);
     actAbout = makeAction("actAbout", QStringLiteral("About"), QStringLiteral("about"));
     actBackupRestore = makeAction("actBackupRestore", QStringLiteral("Backup/Restore"), QString());
     actPrint = makeAction("actPrint", QStringLiteral("Print Activity List"), QStringLiteral("print"));
     actPrintPreview = makeAction("actPrintPreview", QStringLiteral("Print Preview Activity List"),
                                  QStringLiteral("print-preview"));
-    actHelp->setShortcut(QKeySequence::HelpContents);
     actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     connect(actExit, &QAction::triggered, this, &QWidget::close);
@@ -108,7 +106,6 @@ void TfrmMain::pCreateMenusAndToolBar() {
     });
     connect(actAutomaticBackup, &QAction::toggled, this,
             fCommand([](bool checked) { pSetAutomaticBackupEnabled(checked); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
     connect(actPrint, &QAction::triggered, this, fCommand([] {
                 gCurrentWindowKind = wkPlannerList;

@@ -1,6 +1,5 @@
 #include "unitfrmCustomer.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitCompanyData.h"
@@ -95,15 +94,13 @@ void TfrmCustomer::pCreateToolBar() {
                     QStringLiteral("Print Preview customer list"));
     actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
                            QStringLiteral("Print customer list"), QKeySequence::Print);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"),
-                          QStringLiteral("Open Help"), QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actNewCustomer, &QAction::triggered, this, fCommand([this] { actNewCustomerExecute(); }));
     connect(actDelete, &QAction::triggered, this, fCommand([this] { actDeleteExecute(); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintCustomerList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     ToolBarfrmCustomer = fMakeToolBar(this, "ToolBarfrmCustomer",
                                       {{actClose},

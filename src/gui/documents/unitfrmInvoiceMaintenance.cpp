@@ -1,6 +1,5 @@
 #include "unitfrmInvoiceMaintenance.h"
 
-#include "unitApis.h"
 #include "unitCommandGuard.h"
 #include "unitInvoice.h"
 #include "unitLoadingGuard.h"
@@ -131,12 +130,10 @@ TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : QDialog(parent
                                   QStringLiteral("print-preview"), QStringLiteral("Print Preview the list"));
     actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
                            QStringLiteral("Print the list"), QKeySequence::Print);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"),
-                          QStringLiteral("Open Help"), QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     ToolBarInvoiceMaintenance =
         fMakeToolBar(this, "ToolBarInvoiceMaintenance", {{actClose}, {actPrintPreview, actPrint}, {actHelp}});
 

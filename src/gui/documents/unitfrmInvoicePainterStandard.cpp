@@ -2,7 +2,6 @@
 
 #include "unitfrmPaidAndDeposit.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCommandGuard.h"
@@ -211,7 +210,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     actPrintPreview =
         action("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"));
     actPrint = action("actPrint", QStringLiteral("Print"), QStringLiteral("print"));
-    actHelp = action("actHelp", QStringLiteral("Help"), QStringLiteral("help"));
+    actHelp = fMakeHelpAction(this);
     actTaxOption1 = action("actTaxOption1", QStringLiteral("Tax Option 1"));
     actTaxOption2 = action("actTaxOption2", QStringLiteral("Tax Option 2"));
     actTaxOption3 = action("actTaxOption3", QStringLiteral("Tax Option 3"));
@@ -259,7 +258,6 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
                 actAddPriceItem, actAddWorkSheet, actRemoveWorkSheet});
     actSave->setShortcut(QKeySequence::Save);
     actPrint->setShortcut(QKeySequence::Print);
-    actHelp->setShortcut(QKeySequence::HelpContents);
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actSave, &QAction::triggered, this, fCommand([this] { pSaveInvData(); }));
@@ -267,7 +265,6 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     connect(actPDF, &QAction::triggered, this, fCommand([this] { pExportPdfDocument(this); }));
     connect(actPrint, &QAction::triggered, this, fCommand([] { pPrint(); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([] { pPrintPreview(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     connect(actPaidDeposit, &QAction::triggered, this, fCommand([this] {
                 pShowPaidAndDeposit();
                 if (gChangesMade)

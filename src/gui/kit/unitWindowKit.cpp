@@ -1,5 +1,6 @@
 #include "unitWindowKit.h"
 
+#include "unitApis.h"
 #include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitReportFeeds.h"
@@ -37,6 +38,13 @@ QAction* fMakeAction(QWidget* window, const char* name, const QString& caption, 
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
+}
+
+QAction* fMakeHelpAction(QWidget* window, const QString& hint) {
+    QAction* help = fMakeAction(window, "actHelp", QStringLiteral("Help"), QStringLiteral("help"), hint,
+                                QKeySequence::HelpContents);
+    QObject::connect(help, &QAction::triggered, window, fCommand([window] { pOpenHelpFile(window); }));
+    return help;
 }
 
 void pNameToolButtons(QToolBar* toolBar) {

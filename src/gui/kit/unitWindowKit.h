@@ -30,6 +30,9 @@ void pSetHint(QWidget* widget, const QString& hint);
 QAction* fMakeAction(QWidget* window, const char* name, const QString& caption, const QString& icon = {},
                      const QString& hint = {}, const QKeySequence& shortcut = {});
 
+// The window's Help command ("actHelp", F1): the user guide opened at the window's page.
+QAction* fMakeHelpAction(QWidget* window, const QString& hint = {});
+
 // A tool bar of large buttons with their captions under the images. Groups are separated; each
 // button is named "tbtn" + the action's name without "act" ("actSave" is shown by "tbtnSave").
 QToolBar* fMakeToolBar(QWidget* window, const char* name, const QList<QList<QAction*>>& groups);

@@ -1,6 +1,5 @@
 #include "unitfrmPlanner.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
 #include "unitClock.h"
@@ -62,15 +61,13 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : QDialog(parent) {
                                   QStringLiteral("print-preview"));
     actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"), {},
                            QKeySequence::Print);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"), {},
-                          QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this);
     ToolBarPlanner = fMakeToolBar(this, "ToolBarPlanner",
                                   {{actClose}, {actNewActivity}, {actPrintPreview, actPrint}, {actHelp}});
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actNewActivity, &QAction::triggered, this, fCommand([this] { pEditActivity(10); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintList(false); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintList(true); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     lblDayMnthYear = new QLabel(this);
     lblDayMnthYear->setObjectName(QStringLiteral("lblDayMnthYear"));

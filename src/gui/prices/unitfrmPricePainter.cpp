@@ -1,6 +1,5 @@
 #include "unitfrmPricePainter.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitDecimalInput.h"
@@ -82,13 +81,11 @@ void TfrmPricePainter::pCreateToolBar() {
                     QStringLiteral("Print Preview current Price list"));
     actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
                            QStringLiteral("Print current Price list"), QKeySequence::Print);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"), QString(),
-                          QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this);
 
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintPriceList(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintPriceList(false); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     ToolBarfrmPricePainter =
         fMakeToolBar(this, "ToolBarfrmPricePainter",

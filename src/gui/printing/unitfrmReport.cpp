@@ -1,6 +1,5 @@
 #include "unitfrmReport.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCommandGuard.h"
@@ -72,13 +71,11 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent) {
     actExportCSV =
         fMakeAction(this, "actExportCSV", QStringLiteral("Export CSV"), QStringLiteral("export-csv"),
                     QStringLiteral("Save the report as a CSV file for a spreadsheet"));
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"),
-                          QStringLiteral("Open Help"), QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintReport(true); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintReport(false); }));
     connect(actExportCSV, &QAction::triggered, this, fCommand([this] { pExportCsv(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
     ToolBarReport = fMakeToolBar(this, "ToolBarReport",
                                  {{actClose}, {actPrintPreview, actPrint, actExportCSV}, {actHelp}});
 

@@ -1,6 +1,5 @@
 #include "unitfrmCompanyInfo.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitErrors.h"
@@ -106,8 +105,7 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent) {
                            QStringLiteral("Close"));
     actSave = fMakeAction(this, "actSave", QStringLiteral("Save"), QStringLiteral("save"),
                           QStringLiteral("Save changes to company information"), QKeySequence::Save);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"),
-                          QStringLiteral("Open Help"), QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
     actCompanyPage =
         fMakeAction(this, "actCompanyPage", QStringLiteral("Company"), QStringLiteral("company"));
     actTaxPage = fMakeAction(this, "actTaxPage", QStringLiteral("Tax"), QStringLiteral("report"));
@@ -153,7 +151,6 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent) {
         connect(action, &QAction::triggered, this, [this, page = page] { pShowPage(page); });
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actSave, &QAction::triggered, this, fCommand([this] { fSaveCompInfo(); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(ToolBarCompanyInfo);

@@ -1,6 +1,5 @@
 #include "unitfrmTextEditor.h"
 
-#include "unitApis.h"
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitContractWarranty.h"
@@ -29,15 +28,13 @@ TfrmTextEditor::TfrmTextEditor(QWidget* parent) : QDialog(parent) {
                                   QStringLiteral("print-preview"));
     actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"), {},
                            QKeySequence::Print);
-    actHelp = fMakeAction(this, "actHelp", QStringLiteral("Help"), QStringLiteral("help"), {},
-                          QKeySequence::HelpContents);
+    actHelp = fMakeHelpAction(this);
     ToolBarTextEditor = fMakeToolBar(this, "ToolBarTextEditor",
                                      {{actClose}, {actSave}, {actPrintPreview, actPrint}, {actHelp}});
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(actSave, &QAction::triggered, this, fCommand([this] { pSaveContract(); }));
     connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintText(false); }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintText(true); }));
-    connect(actHelp, &QAction::triggered, this, fCommand([this] { pOpenHelpFile(this); }));
 
     txtContractWarrantyName = fMakeLineEdit(this, "txtContractWarrantyName", 45);
     txtTextEditor = new QPlainTextEdit(this);
