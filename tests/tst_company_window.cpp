@@ -38,11 +38,7 @@ namespace {
 using TWindow = std::unique_ptr<TfrmCompanyInfo>;
 
 TWindow openWindow() {
-    TWindow w(new TfrmCompanyInfo);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("the company window was not shown");
-    return w;
+    return fShowWindow<TfrmCompanyInfo>();
 }
 
 // Shown when its page is: hidden neither itself nor by a group box between it and its page.

@@ -2,6 +2,7 @@
 // the day, week and month lists with their boundaries, the colours, activities over several days, the
 // date rule, deleting, a save that fails, and printing the list.
 #include "TestSupport.h"
+#include "tst_print_support.h"
 #include "unitAppPreferences.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
@@ -34,11 +35,7 @@ using TPlanner = std::unique_ptr<TfrmPlanner>;
 
 TPlanner openPlanner(const QDate& today) {
     pSetNowForTest(QDateTime(today, QTime(10, 0)));
-    TPlanner w(new TfrmPlanner);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("the planner was not shown");
-    return w;
+    return fShowWindow<TfrmPlanner>();
 }
 
 QTableWidget* grid(const QWidget* w) {
@@ -176,6 +173,8 @@ private slots:
     void failedSaveKeepsTheActivity();
     void printsTheShownList_data();
     void printsTheShownList();
+    void longestActivityPrintsInsideItsBoxes_data();
+    void longestActivityPrintsInsideItsBoxes();
 
 private:
     TWindowOutputs mOutputs;
@@ -526,6 +525,61 @@ void TestPlanner::printsTheShownList() {
     for (const TPagePrimitive* p : page.fFindAll(QStringLiteral("rvstrActivityWkMnth")))
         printed << p->text;
     QCOMPARE(printed, (QStringList{QStringLiteral("Prime the porch"), QStringLiteral("Second coat")}));
+}
+
+void TestPlanner::longestActivityPrintsInsideItsBoxes_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("day list") << int(ptDay);
+    QTest::newRow("month list") << int(ptMonth);
+}
+
+void TestPlanner::longestActivityPrintsInsideItsBoxes() {
+    // The longest the dialog takes: 35 wide letters of text, 250 characters of notes, typed as a user would.
+    TPlanner w = openPlanner(QDate(2027, 12, 28));
+    onActivityDialog([](TfrmActivityEdit* d) {
+        typeText(control<QLineEdit>(d, "txtPlannerActivity"), QString(40, QLatin1Char('W')));
+        QCOMPARE(control<QLineEdit>(d, "txtPlannerActivity")->text().size(), 35);
+        typeText(control<QPlainTextEdit>(d, "txtActivityNotes"),
+                 QStringLiteral("Mask the windows. ").repeated(15));
+        QCOMPARE(control<QPlainTextEdit>(d, "txtActivityNotes")->toPlainText().size(), 250);
+        pickDate(control<QDateTimeEdit>(d, "dtPickerPlannerEndDateTime"), QDate(2027, 12, 31));
+        auto* endTime = control<QTimeEdit>(d, "dtPickerPlannerEndTime");
+        endTime->setFocus();
+        endTime->setCurrentSection(QDateTimeEdit::HourSection);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(endTime, Qt::Key_Up); // 12:00 PM, the widest time
+        QTest::mouseClick(activityButton(d, "tlbtnSave"), Qt::LeftButton);
+    });
+    control<QAction>(w.get(), "actNewActivity")->trigger();
+    chooseList(w.get(), FETCH(int, type));
+    w->actPrint->trigger();
+    QCOMPARE(mOutputs.printed.size(), 1);
+    pSaveForLooking(mOutputs.printed.first(), QStringLiteral("planner-longest-%1").arg(FETCH(int, type)));
+    const TReportPage& page = mOutputs.printed.first().pages.first();
+    // Every text stays inside the page's margins and inside its own box (a shrunk or shortened line
+    // never runs into the next column).
+    QList<const TPagePrimitive*> texts;
+    for (const TPagePrimitive& p : page.primitives)
+        if (p.kind == TPrimitiveKind::Text && !p.text.isEmpty())
+            texts << &p;
+    QVERIFY(!texts.isEmpty());
+    for (const TPagePrimitive* t : std::as_const(texts)) {
+        QVERIFY2(t->rect.left() >= 0.25 && t->rect.right() <= 8.25,
+                 qPrintable(t->name + QLatin1Char(' ') + t->text));
+        const double width = fReportTextWidth(t->font, t->text);
+        QVERIFY2(width <= t->rect.width() + 0.01,
+                 qPrintable(QStringLiteral("%1 \"%2\" is %3 in. wide in a box of %4 in.")
+                                .arg(t->name, t->text)
+                                .arg(width)
+                                .arg(t->rect.width())));
+    }
+    // The notes print whole, wrapped under their row.
+    QStringList lines;
+    for (const TPagePrimitive* p : page.fFindAll(QStringLiteral("rvstrActivityNotes")))
+        lines << p->text;
+    const QString stored = QStringLiteral("Mask the windows. ").repeated(15).left(250);
+    QVERIFY2(lines.join(QLatin1Char(' ')).startsWith(stored.simplified()),
+             qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 PAINTER_TEST_MAIN(TestPlanner)

@@ -20,11 +20,7 @@ using TWriter = std::unique_ptr<TfrmTextEditor>;
 
 TWriter openWriter(bool contract) {
     gWriterIsContract = contract;
-    TWriter w(new TfrmTextEditor);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("the writer was not shown");
-    return w;
+    return fShowWindow<TfrmTextEditor>();
 }
 
 QPlainTextEdit* body(const QWidget* w) {
@@ -75,6 +71,7 @@ private slots:
     void failedSaveStaysAChange();
     void printsTheStoredText_data();
     void printsTheStoredText();
+    void longestTitlePrintsInsideItsBox();
 
 private:
     TWindowOutputs mOutputs;
@@ -240,6 +237,23 @@ void TestWriter::printsTheStoredText() {
             reports << p.report;
     QCOMPARE(reports.mid(1),
              (QStringList{QStringLiteral("ReportContract"), QStringLiteral("ReportWarranty")}));
+}
+
+void TestWriter::longestTitlePrintsInsideItsBox() {
+    TWriter w = openWriter(true);
+    title(w.get())->setFocus();
+    title(w.get())->selectAll();
+    typeText(title(w.get()), QString(50, QLatin1Char('W'))); // the field takes 45
+    typeText(body(w.get()), QStringLiteral(" "));
+    w->actSave->trigger();
+    QCOMPARE(fLoadWriterText(true).title, QString(45, QLatin1Char('W')));
+    w->actPrint->trigger();
+    const TReportPage& page = mOutputs.printed.first().pages.first();
+    const TPagePrimitive* printed = page.fFind(QStringLiteral("DataTextTitle"));
+    QVERIFY(printed);
+    QCOMPARE(printed->text, QString(45, QLatin1Char('W')));
+    QVERIFY(fReportTextWidth(printed->font, printed->text) <= printed->rect.width());
+    QVERIFY(printed->rect.left() >= 0.25 && printed->rect.right() <= 8.25);
 }
 
 PAINTER_TEST_MAIN(TestWriter)

@@ -84,6 +84,15 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+// A new window of type T, shown as a user opens it and exposed before the test goes on.
+template <typename T> std::unique_ptr<T> fShowWindow() {
+    std::unique_ptr<T> window(new T);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("%s was not shown", T::staticMetaObject.className());
+    return window;
+}
+
 // A control of a window by its name; a missing one ends the test program with its name.
 template <typename T> T* control(const QWidget* window, const char* name) {
     T* found = window->findChild<T*>(QLatin1String(name));

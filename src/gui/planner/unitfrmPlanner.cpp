@@ -175,12 +175,12 @@ void TfrmPlanner::FormShow() {
     pShowFormInformation();
     FCurrentDate = fToday();
     pSearchPlannerActivity(FCurrentDate.year());
-    pDrawCalendar();
     {
+        // The list type first: drawing the calendar selects today and lists it once, in that type.
         const QSignalBlocker quiet(cmboPlannerType);
         cmboPlannerType->setCurrentIndex(qBound(0, gDefaultPlanner, 2));
     }
-    pSelectDayInPlanner();
+    pDrawCalendar();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
 }
 
