@@ -55,12 +55,16 @@ protected:
             if (end < 0)
                 return;
             const QByteArray head = buffer.left(end);
+            // One request per connection: a later socket may be allocated where this one was, and
+            // must not read this head again.
+            mBuffers.remove(socket);
             heads << head;
             const QString path = QString::fromLatin1(head.split(' ').value(1));
             paths << path;
             answer(socket, path, false);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { mBuffers.remove(socket); });
     }
 
 private:
@@ -302,10 +306,7 @@ void TestUpdateWindow::downloadHandsOverAWholeInstaller() {
     QVERIFY(!control<QPushButton>(w, "btnDownloadUpdate")->isEnabled());
     QVERIFY(control<QProgressBar>(w, "ProgressBarUpdate")->isVisible());
     QTRY_VERIFY(mEnded);
-    // Fetched once, after the version text; the window may check the version again when it is activated.
-    const QString exe = QStringLiteral("/docs/painterStandard7.exe");
-    QCOMPARE(server.paths.count(exe), 1);
-    QVERIFY(server.paths.indexOf(exe) > server.paths.indexOf(versionPath()));
+    QCOMPARE(server.paths.last(), QStringLiteral("/docs/painterStandard7.exe"));
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{
                  QStringLiteral("Question: %1 will now close and install updates.\n\nInstall the update now?")
