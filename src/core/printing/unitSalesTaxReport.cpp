@@ -2,13 +2,12 @@
 
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
+#include "unitCsv.h"
 #include "unitErrors.h"
 #include "unitSQLite.h"
 #include "unitTaxAndTotals.h"
 
-#include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -209,15 +208,6 @@ QString plainAmount(double value) {
         .arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-QString csvField(const QString& text) {
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool quote = std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
-    if (!quote)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 } // namespace
 
 QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
@@ -226,17 +216,11 @@ QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
     for (int c = 0; c < rcSortDate; ++c)
         if (columns[std::size_t(c)].width > 0)
             shown << c;
-    QString csv;
-    const auto line = [&csv](const QStringList& fields) {
-        QStringList out;
-        for (const QString& field : fields)
-            out << csvField(field);
-        csv += out.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
+    QList<QStringList> lines;
     QStringList heading;
     for (int c : shown)
         heading << columns[std::size_t(c)].caption;
-    line(heading);
+    lines << heading;
     for (const TrecSalesReportRow& row : rows) {
         QStringList fields;
         for (int c : shown) {
@@ -249,25 +233,7 @@ QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
             else
                 fields << QString();
         }
-        line(fields);
+        lines << fields;
     }
-    QByteArray bytes = csv.toUtf8();
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; });
-    if (!ascii)
-        bytes.prepend("\xEF\xBB\xBF");
-    return bytes;
-}
-
-void pWriteSalesReportCsv(const QString& path, const QByteArray& csv) {
-    if (fInDataFolder(path))
-        throw EPainterError(
-            QStringLiteral("%1 keeps its own files in %2; an export is not saved there. Choose "
-                           "another folder.")
-                .arg(fProductTitle(), QDir(fDataFolder()).canonicalPath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        throw EPainterError(
-            QStringLiteral("The file %1 could not be written (%2). An earlier file of that name "
-                           "was left as it was.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return fCsvText(lines);
 }

@@ -64,5 +64,3 @@ QString fSalesReportCaption(const QDate& startMonth, const QDate& endMonth);
 // leads only when the text is not plain ASCII, so that spreadsheets read accented tax names right.
 QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
                            const std::array<TrecReportColumn, kReportColumns>& columns);
-// Writes the CSV aside and renames it into place; EPainterError with the reason when it cannot.
-void pWriteSalesReportCsv(const QString& path, const QByteArray& csv);

@@ -1,8 +1,11 @@
 #include "unitFileDialog.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQueue>
+#include <QStandardPaths>
 
 namespace {
 QQueue<TrecFileDialogAnswer> gAnswers;
@@ -41,6 +44,24 @@ TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& r
     }
     answer.accepted = !answer.path.isEmpty();
     return answer;
+}
+
+QString fExportFilePath(QWidget* parent, const QString& caption, const QString& fileName,
+                        const QString& filter, bool confirmOverwrite) {
+    TrecFileDialogRequest request;
+    request.kind = TFileDialogKind::SaveFile;
+    request.caption = caption;
+    request.directory =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
+    request.filter = filter;
+    request.confirmOverwrite = confirmOverwrite;
+    const TrecFileDialogAnswer answer = fFileDialog(parent, request);
+    if (!answer.accepted || answer.path.isEmpty())
+        return {};
+    QString path = answer.path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QFileInfo(fileName).suffix();
+    return path;
 }
 
 namespace FileDialogSeam {

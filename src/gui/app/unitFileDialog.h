@@ -26,6 +26,12 @@ struct TrecFileDialogAnswer {
 
 TrecFileDialogAnswer fFileDialog(QWidget* parent, const TrecFileDialogRequest& request);
 
+// A file to export to, proposed in the user's documents under fileName (a bare name would open the
+// dialog in the program's working folder); the suffix of fileName is added when the user types none.
+// Empty when cancelled.
+QString fExportFilePath(QWidget* parent, const QString& caption, const QString& fileName,
+                        const QString& filter, bool confirmOverwrite = true);
+
 namespace FileDialogSeam {
 // Once enabled, no dialog is shown: each takes the next queued answer. A dialog without a queued
 // answer is reported to the unanswered handler (test programs fail the test there) and cancelled.

@@ -12,12 +12,9 @@
 #include "unitWindowKit.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,21 +36,12 @@ void pExportPdfDocument(QWidget* editor) {
     // Kind and number are parted by two blanks, in the title as in the proposed name.
     const QString document =
         gInvHeader.strInvName + QStringLiteral("  ") + QString::number(gInvHeader.intInvNumber);
-    TrecFileDialogRequest request;
-    request.kind = TFileDialogKind::SaveFile;
-    request.caption = QStringLiteral("Save ") + document + QStringLiteral(" as .pdf Document");
-    // In the user's documents, as the CSV export: a bare name would open the dialog in the program's
-    // working folder.
-    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(document + QStringLiteral(".pdf"));
-    request.filter = QStringLiteral("PDF Document (*.pdf)");
-    request.confirmOverwrite = false; // an export replaces the file of the same name without asking
-    const TrecFileDialogAnswer answer = fFileDialog(editor, request);
-    if (!answer.accepted)
+    // An export replaces a PDF of the same name without asking.
+    const QString path =
+        fExportFilePath(editor, QStringLiteral("Save ") + document + QStringLiteral(" as .pdf Document"),
+                        document + QStringLiteral(".pdf"), QStringLiteral("PDF Document (*.pdf)"), false);
+    if (path.isEmpty())
         return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     // A PDF of the same name is replaced without a question; any other file only when the user says so.
     QFile existing(path);
     if (existing.exists() && (!existing.open(QIODevice::ReadOnly) || !existing.read(5).startsWith("%PDF-")) &&

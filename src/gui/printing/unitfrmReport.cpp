@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCommandGuard.h"
+#include "unitCsv.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitVariables.h"
@@ -15,9 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +28,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStackedBarSeries>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -424,17 +422,9 @@ void TfrmReport::pExportCsv() {
                    mStartMonth.toString(QStringLiteral("yyyy-MM"));
     if (mEndMonth != mStartMonth)
         name += QStringLiteral(" to ") + mEndMonth.toString(QStringLiteral("yyyy-MM"));
-    TrecFileDialogRequest request;
-    request.kind = TFileDialogKind::SaveFile;
-    request.caption = QStringLiteral("Export CSV");
-    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(name + QStringLiteral(".csv"));
-    request.filter = QStringLiteral("CSV files (*.csv)");
-    const TrecFileDialogAnswer answer = fFileDialog(this, request);
-    if (!answer.accepted || answer.path.isEmpty())
+    const QString path = fExportFilePath(this, QStringLiteral("Export CSV"), name + QStringLiteral(".csv"),
+                                         QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
         return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    pWriteSalesReportCsv(path, fSalesReportCsv(mRows, mColumns));
+    pWriteCsvFile(path, fSalesReportCsv(mRows, mColumns));
 }

@@ -1,0 +1,12 @@
+#pragma once
+// CSV exports for spreadsheets (RFC 4180): fields quoted where they hold a comma, a quote or a line
+// break, lines ended by CRLF, a byte order mark only when the text is not plain ASCII (so that
+// spreadsheets read accented names right), and the file written aside and renamed into place.
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+QByteArray fCsvText(const QList<QStringList>& lines);
+// Never into the program's data folder; EPainterError with the reason when it cannot be written.
+void pWriteCsvFile(const QString& path, const QByteArray& csv);
