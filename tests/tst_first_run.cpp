@@ -82,11 +82,11 @@ private slots:
 
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
-    QCOMPARE(
-        rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-        QStringList({"tblAppPreferences", "tblCustomers", "tblCompanyInfo", "tblCompanyInvData",
-                     "tblContractWarranty", "tblCompColorData", "tblInvHeader", "tblInvData", "tblReport",
-                     "tblRecurring", "tblSavedPrices", "tblPrices", "tblPlannerSettings", "tblPlanner"}));
+    QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
+             QStringList({"tblAppPreferences", "tblCustomers", "tblCompanyInfo", "tblCompanyInvData",
+                          "tblContractWarranty", "tblCompColorData", "tblInvHeader", "tblInvData",
+                          "tblReport", "tblRecurring", "tblSavedPrices", "tblPrices", "tblPlannerSettings",
+                          "tblPlanner", "tblPaintOrderSettings"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {
@@ -173,6 +173,11 @@ void TestFirstRun::columnsAndTypes_data() {
         "intActID INTEGER KEY,intActMasterID INTEGER,intActYear INTEGER,intActDayOfYear INTEGER,"
         "strActStartDateTime TEXT,strActEndDateTime TEXT,strActivity TEXT,strActPriority TEXT,strActNote "
         "TEXT");
+    row("tblPaintOrderSettings",
+        "intPaintOrderSettingsID INTEGER KEY,intWallCoverage INTEGER,intCeilingCoverage INTEGER,"
+        "intExteriorCoverage INTEGER,intFloorCoverage INTEGER,intPrimerCoverage INTEGER,intTrimCoverage "
+        "INTEGER,intSpotPrimePercent INTEGER,intWastePercent INTEGER,intWallpaperRoll INTEGER,"
+        "intBorderSpool INTEGER");
 }
 
 void TestFirstRun::columnsAndTypes() {

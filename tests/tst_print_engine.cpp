@@ -346,6 +346,9 @@ void TestPrintEngine::storedTemplates_data() {
     row("ReportInvMaintenance", "DataTextInvMaintTitle")
         << QRectF(0.4, 0.3, 7.7, 0) << "rvstrInvMaintTitle" << C << 10.0 << false;
     row("ReportInvMaintenance", "rvstrInfo") << QRectF(6.9, 0.2, 1.0, 0) << "rvstrInfo" << L << 10.0 << false;
+    row("ReportPaintOrder", "DataTextPaintOrderTitle")
+        << QRectF(0.3, 0.3, 7.9, 0) << "rvstrPaintOrderTitle" << C << 10.0 << false;
+    row("ReportPaintOrder", "rvstrOrder") << QRectF(6.1, 0.02, 1.8, 0) << "rvstrOrder" << R << 10.0 << false;
 }
 
 void TestPrintEngine::storedTemplates() {
@@ -355,7 +358,7 @@ void TestPrintEngine::storedTemplates() {
         names << t.name;
     QCOMPARE(names, QStringList({"ReportInvoice", "ReportContract", "ReportWarranty", "ReportCustomerList",
                                  "ReportPriceSheetPainter", "ReportPriceSheet", "ReportPlanner",
-                                 "ReportTaxSalesReport", "ReportInvMaintenance"}));
+                                 "ReportTaxSalesReport", "ReportInvMaintenance", "ReportPaintOrder"}));
     const TReportTemplate* report = nullptr;
     for (const TReportTemplate& t : templates)
         if (t.name == FETCH(QString, report))

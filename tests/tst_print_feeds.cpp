@@ -88,7 +88,15 @@ void TestPrintFeeds::routingByWindowKind_data() {
                                        << "ReportInvMaintenance"
                                        << "DataTextInvMaintTitle"
                                        << "Invoice List";
-    QTest::newRow("other") << 9 << 3 << ""
+    QTest::newRow("9 paint order") << 9 << 2 << "Preview Paint Order"
+                                   << "ReportPaintOrder"
+                                   << "DataTextPaintOrderTitle"
+                                   << "Paint Order";
+    QTest::newRow("9 paint order, Basic prints nothing") << 9 << 1 << "Preview Paint Order"
+                                                         << ""
+                                                         << ""
+                                                         << "";
+    QTest::newRow("other") << 10 << 3 << ""
                            << ""
                            << ""
                            << "";

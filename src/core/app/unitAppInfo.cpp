@@ -90,6 +90,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::CompanyLicence1:
     case TFeature::PoAndTaxNumbers:
     case TFeature::InvoiceSettingsPages:
+    case TFeature::PaintOrder:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

@@ -72,6 +72,7 @@ enum class TFeature {
     InvoiceSettingsPages, // Standard and Pro: payment terms, foot notes, work sheet details and licences
     WallpaperWork,        // Pro: wallpaper work is described in print
     BasicCustomerWindow,  // Basic: the short customer window
+    PaintOrder,           // Standard and Pro: paint, primer and wallpaper from the work sheets' dimensions
 };
 bool fOffers(TFeature feature);
 bool fEditionOffers(TEdition edition, TFeature feature);

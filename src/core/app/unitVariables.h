@@ -12,6 +12,7 @@ enum TWindowKind : int {
     wkWarranty = 6,
     wkSalesTaxReport = 7,
     wkSavedDocuments = 8,
+    wkPaintOrder = 9,
 };
 
 extern int gCurrentWindowKind;

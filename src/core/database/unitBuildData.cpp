@@ -1,5 +1,6 @@
 #include "unitBuildData.h"
 
+#include "unitPaintOrder.h"
 #include "unitSampleTexts.h"
 
 #include <QDateTime>
@@ -441,6 +442,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     prices(b, productLine);
     plannerSettings(b);
     planner(b, today);
+    for (TrecBuildStatement& statement : fPaintOrderSettingsStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -451,4 +454,33 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(
             {QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices (intPrcItemInvNum);"), {}});
     return std::move(b.statements);
+}
+
+void pRunBuildStatement(TDatabase& db, const TrecBuildStatement& statement) {
+    TStatement q(db, statement.sql);
+    int bindIndex = 1;
+    for (const TDbValue& value : statement.values)
+        q.bind(bindIndex++, value);
+    q.step();
+}
+
+std::vector<TrecBuildStatement> fPaintOrderSettingsStatements() {
+    QStringList columns{QStringLiteral("intPaintOrderSettingsID")};
+    QStringList declarations{QStringLiteral("intPaintOrderSettingsID INTEGER PRIMARY KEY")};
+    QStringList marks{QStringLiteral("?")};
+    std::vector<TDbValue> values{1};
+    const TrecPaintOrderSettings defaults = fDefaultPaintOrderSettings();
+    for (int s = 0; s < kPaintSettingCount; ++s) {
+        const QString column = QLatin1String(fPaintSettingInfo(s).column);
+        columns << column;
+        declarations << column + QStringLiteral(" INTEGER");
+        marks << QStringLiteral("?");
+        values.push_back(defaults[s]);
+    }
+    return {{QStringLiteral("CREATE TABLE IF NOT EXISTS tblPaintOrderSettings (%1);")
+                 .arg(declarations.join(QStringLiteral(", "))),
+             {}},
+            {QStringLiteral("INSERT OR IGNORE INTO tblPaintOrderSettings (%1) VALUES (%2);")
+                 .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+             std::move(values)}};
 }

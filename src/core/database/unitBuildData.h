@@ -13,5 +13,12 @@ struct TrecBuildStatement {
     std::vector<TDbValue> values;
 };
 
+// Runs one statement with its values bound.
+void pRunBuildStatement(TDatabase& db, const TrecBuildStatement& statement);
+
 // Every CREATE TABLE followed by its INSERTs, in creation order. today dates the sample activities.
 std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDate& today);
+
+// The paint order settings table with its default row. Only what is missing is added, so an upgrade
+// step runs the same statements on a file that may already have them.
+std::vector<TrecBuildStatement> fPaintOrderSettingsStatements();

@@ -27,8 +27,16 @@ TColor gPriorityColor = 0;
 TColor gPlannerHeadingColor = 0;
 int gRemoveActivity = 0;
 int gDefaultPlanner = 0;
+TrecPaintOrderSettings gPaintOrderSettings = fDefaultPaintOrderSettings();
 
 namespace {
+QStringList fPaintSettingColumns() {
+    QStringList columns;
+    for (int i = 0; i < kPaintSettingCount; ++i)
+        columns << QLatin1String(fPaintSettingInfo(i).column);
+    return columns;
+}
+
 TColor colorAt(const TStatement& q, int first) {
     return fRGB(q.integer(first), q.integer(first + 1), q.integer(first + 2));
 }
@@ -141,6 +149,14 @@ TrecCompanySettings fLoadCompanySettings() {
         s.removeActivity = q.integer(9);
         s.defaultPlanner = q.integer(10);
     }
+    {
+        TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM tblPaintOrderSettings WHERE "
+                                                  "intPaintOrderSettingsID = 1;")
+                                       .arg(fPaintSettingColumns().join(QLatin1Char(','))));
+        if (q.step())
+            for (int i = 0; i < kPaintSettingCount; ++i)
+                s.paintOrder[i] = q.integer(i);
+    }
     Close(db);
     return s;
 }
@@ -161,6 +177,7 @@ void pSetCache(const TrecCompanySettings& s) {
     gPriorityColor = s.priorityColor;
     gRemoveActivity = s.removeActivity;
     gDefaultPlanner = s.defaultPlanner;
+    gPaintOrderSettings = s.paintOrder;
     gPlannerHeadingColor = buttonFaceColor();
 }
 
@@ -189,6 +206,7 @@ void pLoadCompanyData() {
 }
 
 void pSaveCompanySettings(const TrecCompanySettings& s) {
+    pCheckPaintOrderSettings(s.paintOrder);
     TSavingForm progress(QStringLiteral("Saving Company Data ..."));
     TDatabase db = OpenCompanyDatabase();
     {
@@ -273,6 +291,17 @@ void pSaveCompanySettings(const TrecCompanySettings& s) {
                                "intDefaultPlanner"}) +
                  QStringLiteral(" WHERE intPlannerSettingsID = 1;"),
              planner);
+
+        QList<TDbValue> paintOrder;
+        QStringList assignments;
+        for (int i = 0; i < kPaintSettingCount; ++i) {
+            paintOrder << s.paintOrder[i];
+            assignments << fPaintSettingColumns().at(i) + QStringLiteral(" = ?");
+        }
+        pRun(db,
+             QStringLiteral("UPDATE tblPaintOrderSettings SET %1 WHERE intPaintOrderSettingsID = 1;")
+                 .arg(assignments.join(QStringLiteral(", "))),
+             paintOrder);
         transaction.commit();
     }
     Close(db);

@@ -4,6 +4,7 @@
 
 #include "unitAppInfo.h"
 #include "unitDataEncoding.h"
+#include "unitPaintOrder.h"
 
 #include <QString>
 #include <array>
@@ -70,6 +71,9 @@ extern TColor gPlannerHeadingColor;
 extern int gRemoveActivity;
 extern int gDefaultPlanner;
 
+// The quantities behind the paint order.
+extern TrecPaintOrderSettings gPaintOrderSettings;
+
 // Every stored company setting as one value, as the company window shows and saves them.
 struct TrecCompanySettings {
     TrecCompanyData company;
@@ -81,6 +85,7 @@ struct TrecCompanySettings {
     TColor priorityColor = 0;
     int removeActivity = 0;
     int defaultPlanner = 0;
+    TrecPaintOrderSettings paintOrder = fDefaultPaintOrderSettings();
 };
 
 // The settings as stored, before any edition rule.
@@ -92,8 +97,9 @@ void pApplyEditionToCompanyData(TEdition edition);
 // What an edition saves of what it does not show: Standard stores licences 2 and 3 empty and a small
 // logo; Basic stores its fixed work sheet details. Everything else hidden keeps its stored value.
 void pApplyEditionToSavedSettings(TrecCompanySettings& settings, TEdition edition);
-// The four settings rows in one transaction, then the cache read again, so the next document and the
-// next printout use them. A failed save changes neither the rows nor the cache.
+// The five settings rows in one transaction, then the cache read again, so the next document and the
+// next printout use them. A failed save changes neither the rows nor the cache; paint order settings
+// outside their limits are refused (EConvertError) before anything is written.
 void pSaveCompanySettings(const TrecCompanySettings& settings);
 
 // The logo file: written aside and renamed into place, so a failure leaves the earlier logo whole.

@@ -23,11 +23,7 @@ void buildInto(const QString& path) {
     for (const TrecBuildStatement& s : statements) {
         if (gHook)
             gHook(index);
-        TStatement statement(db, s.sql);
-        int bindIndex = 1;
-        for (const TDbValue& value : s.values)
-            statement.bind(bindIndex++, value);
-        statement.step();
+        pRunBuildStatement(db, s);
         ++index;
     }
     transaction.commit();

@@ -35,7 +35,13 @@ QHash<QString, QStringList> expectedTables() {
 }
 
 QString fMissingTablesAndColumns(TDatabase& db) {
-    const QHash<QString, QStringList> expected = expectedTables();
+    QHash<QString, QStringList> expected = expectedTables();
+    // A file of an earlier version gets these tables from its upgrade.
+    const int version = fDatabaseVersion(db);
+    for (const TrecUpgradeStep& step : fUpgradeSteps())
+        if (step.toVersion > version)
+            for (const QString& table : step.newTables)
+                expected.remove(table);
     QStringList missing;
     int tablesMissing = 0;
     for (auto it = expected.begin(); it != expected.end(); ++it) {

@@ -1,6 +1,7 @@
 #include "unitSchemaVersion.h"
 
 #include "unitAppInfo.h"
+#include "unitBuildData.h"
 #include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
@@ -40,9 +41,21 @@ void uniqueDocumentNumbers(TDatabase& db) {
     Execute(db, QStringLiteral("CREATE UNIQUE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber)"));
 }
 
+// The quantities behind the paint order, at their defaults.
+void paintOrderSettings(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fPaintOrderSettingsStatements())
+        pRunBuildStatement(db, statement);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
+    {4,
+     QStringLiteral("paint order settings"),
+     true,
+     &paintOrderSettings,
+     {QStringLiteral("tblPaintOrderSettings")},
+     true},
 };
 } // namespace
 
@@ -87,8 +100,9 @@ void pUpgradeDatabase() {
                 .arg(version)
                 .arg(fSchemaVersion()));
     std::optional<TSavingForm> progress;
+    std::optional<EUpgradeDeferred> deferred;
     for (const TrecUpgradeStep& step : kSteps) {
-        if (step.toVersion <= version)
+        if (step.toVersion <= version || (deferred && !step.additive))
             continue;
         if (!progress)
             progress.emplace(QStringLiteral("Updating DataBase..."));
@@ -96,16 +110,21 @@ void pUpgradeDatabase() {
             if (step.inTransaction) {
                 TTransaction transaction(db);
                 step.apply(db);
-                pSetDatabaseVersion(db, step.toVersion);
+                if (!deferred)
+                    pSetDatabaseVersion(db, step.toVersion);
                 transaction.commit();
             } else {
                 step.apply(db);
-                pSetDatabaseVersion(db, step.toVersion);
+                if (!deferred)
+                    pSetDatabaseVersion(db, step.toVersion);
             }
-        } catch (const EUpgradeDeferred& deferred) {
-            progress.reset();
-            pShowNotice(deferred.message());
-            return;
+        } catch (const EUpgradeDeferred& waiting) {
+            if (!deferred)
+                deferred.emplace(waiting);
         }
+    }
+    if (deferred) {
+        progress.reset();
+        pShowNotice(deferred->message());
     }
 }

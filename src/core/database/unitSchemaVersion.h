@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TDatabase;
 
@@ -19,6 +20,12 @@ struct TrecUpgradeStep {
     QString description; // what the step changes, for the record
     bool inTransaction;  // false for steps that rewrite the whole file (VACUUM cannot run in one)
     void (*apply)(TDatabase& db);
+    // Tables the step creates: a file below the step's version may lack them.
+    QStringList newTables = {};
+    // The step only adds what is missing. It is made even while an earlier step waits (see
+    // EUpgradeDeferred), without raising the version, so that the program has what it reads; it runs
+    // again, harmlessly, when the file reaches it.
+    bool additive = false;
 };
 // Every step, in order of their versions.
 const QList<TrecUpgradeStep>& fUpgradeSteps();
@@ -37,5 +44,6 @@ public:
 
 // Brings the database at fDatabasePath up to the current version. EDatabaseError, and nothing
 // changed, for a file newer than the program; a failing step leaves the file at the version before it.
-// A deferred step is told through pShowNotice and ends the upgrade there.
+// A deferred step is told through pShowNotice and ends the upgrade there, after the additive steps
+// that follow it.
 void pUpgradeDatabase();

@@ -460,6 +460,20 @@ void TmodPrintData::pSetTaxSalesData() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The paint order of the current document
+
+void TmodPrintData::pSetPaintOrderData() {
+    TReportProject& project = RvProjectPrntDocs;
+    const TrecInvHeader& header = gInvHeader;
+    project.pSetParameter(S("rvstrPaintOrderTitle"), S("Paint Order"));
+    project.pSetParameter(S("rvstrPaintOrderDocument"),
+                          fPaintOrderDocumentLine(header.strInvName, header.intInvNumber, header.strInvDate));
+    project.pSetParameter(S("rvstrPaintOrderCustomer"), fPaintOrderCustomerLine(header));
+    project.pSetParameter(S("rvstrPaintOrderSettings"), fPaintOrderSettingsLine(gPaintOrderSettings));
+    project.pSetParameter(S("rvstrPaintOrderNote"), fPaintOrderNote());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Contract and warranty texts come from the database, as last saved.
 
 namespace {

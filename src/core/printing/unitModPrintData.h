@@ -77,6 +77,7 @@ public:
     void pSetContractData();
     void pSetWarrantyData();
     void pSetTaxSalesData();
+    void pSetPaintOrderData();
 
     TReportProject RvProjectPrntDocs;
 
@@ -88,6 +89,7 @@ public:
     TPriceFeed RvCustomConnectionPrice;
     TShownListFeed RvCustomConnectionInvMaint;
     TShownListFeed RvCustomConnectionReports;
+    TPaintOrderFeed RvCustomConnectionPaintOrder;
 
 private:
     // The kind's reports and those that follow them, appended to the output.

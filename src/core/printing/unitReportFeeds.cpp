@@ -1,6 +1,7 @@
 #include "unitReportFeeds.h"
 
 #include "unitAppInfo.h"
+#include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
@@ -149,4 +150,24 @@ QStringList TPriceFeed::fRow(int row) {
     const auto booleanText = [](const QString& text) { return fDbToBool(text) ? S("True") : S("False"); };
     return {listRow.caption, listRow.subItem(0), listRow.subItem(1), booleanText(listRow.subItem(2)),
             booleanText(listRow.subItem(3))};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int TPaintOrderFeed::fOpen() {
+    mRows = fPaintOrder(lstvwInvoiceData, gPaintOrderSettings);
+    return int(mRows.size());
+}
+
+QList<TrecDataField> TPaintOrderFeed::fColumns() {
+    return fTextFields({{"rvstrProduct", 30},
+                        {"rvstrCoverage", 30},
+                        {"rvstrNeeded", 30},
+                        {"rvstrWithWaste", 30},
+                        {"rvstrOrder", 30}});
+}
+
+QStringList TPaintOrderFeed::fRow(int row) {
+    const TrecPaintOrderRow r = mRows.value(row);
+    return {r.name, r.coverageText, r.quantityText, r.withWasteText, r.orderText};
 }

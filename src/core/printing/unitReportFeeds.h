@@ -2,6 +2,7 @@
 // The data feeds of the reports: each gives the rows of one data view, from the current document,
 // from the list of the window that asked for printing, or from the database by that list.
 
+#include "unitPaintOrder.h"
 #include "unitReportEngine.h"
 
 #include <QImage>
@@ -78,6 +79,18 @@ public:
     using TListFeedBase::TListFeedBase;
     QList<TrecDataField> fColumns() override;
     QStringList fRow(int row) override;
+};
+
+// The job's paint order from the current document's work sheets and the paint order settings, one
+// row per product, worked out when the report opens.
+class TPaintOrderFeed : public TReportFeed {
+public:
+    int fOpen() override;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+
+private:
+    QList<TrecPaintOrderRow> mRows;
 };
 
 // Text columns by name and width in characters.

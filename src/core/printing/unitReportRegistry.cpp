@@ -86,6 +86,13 @@ const QList<TrecReportRegistration> kRegistry = {
      [] { return S("Preview Invoice List"); },
      [](TmodPrintData& m) { return titled(m, "rvstrInvMaintTitle", "Invoice List"); },
      [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionInvMaint; }, nullptr},
+    {wkPaintOrder, kPaintingLine, S("ReportPaintOrder"), S("DataViewPaintOrder"),
+     [] { return S("Preview Paint Order"); },
+     [](TmodPrintData& m) {
+         m.pSetPaintOrderData();
+         return fOffers(TFeature::PaintOrder);
+     },
+     [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionPaintOrder; }, nullptr},
 };
 } // namespace
 

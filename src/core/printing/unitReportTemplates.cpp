@@ -419,6 +419,39 @@ TReportTemplate reportInvMaintenance() {
     return b.result();
 }
 
+TReportTemplate reportPaintOrder() {
+    TTemplateBuilder b(S("ReportPaintOrder"),
+                       {S("rvstrPaintOrderTitle"), S("rvstrPaintOrderDocument"), S("rvstrPaintOrderCustomer"),
+                        S("rvstrPaintOrderSettings"), S("rvstrPaintOrderNote")});
+    b.parameter(S("DataTextPaintOrderTitle"), kMarginLeft, 0.3, kMarginWidth, S("rvstrPaintOrderTitle"),
+                Qt::AlignHCenter);
+    b.pageNumber(S("DataTextPageNumber"), kPageNumberLeft, 0.5, kPageNumberWidth);
+    b.parameter(S("DataTextPaintOrderDocument"), kMarginLeft, 0.7, kMarginWidth,
+                S("rvstrPaintOrderDocument"));
+    b.parameter(S("DataTextPaintOrderCustomer"), kMarginLeft, 0.9, kMarginWidth,
+                S("rvstrPaintOrderCustomer"));
+    // Wide enough for the largest job the editor takes at the smallest coverages.
+    b.text(S("txtProductHdng"), 0.3, 1.2, 1.6, S("Product"));
+    b.text(S("txtCoverageHdng"), 1.9, 1.2, 1.3, S("Coverage"));
+    b.text(S("txtNeededHdng"), 3.2, 1.2, 1.6, S("Needed"), Qt::AlignRight);
+    b.text(S("txtWithWasteHdng"), 4.8, 1.2, 1.6, S("With Waste"), Qt::AlignRight);
+    b.text(S("txtOrderHdng"), 6.4, 1.2, 1.8, S("Order"), Qt::AlignRight);
+    b.line(S("hlinePaintOrderHeadings"), 0.3, 1.4, 7.9);
+    b.region(S("RegionPaintOrder"), 0.3, 1.45, 7.9, 8.95);
+    b.band(TReportItemKind::DataBand, S("DataBandPaintOrder"), 0.25, S("DataViewPaintOrder"));
+    b.field(S("rvstrProduct"), 0, 0.02, 1.6);
+    b.field(S("rvstrCoverage"), 1.6, 0.02, 1.3);
+    b.field(S("rvstrNeeded"), 2.9, 0.02, 1.6, Qt::AlignRight);
+    b.field(S("rvstrWithWaste"), 4.5, 0.02, 1.6, Qt::AlignRight);
+    b.field(S("rvstrOrder"), 6.1, 0.02, 1.8, Qt::AlignRight);
+    // What the order assumes and leaves out, under the rows.
+    b.band(TReportItemKind::Band, S("BandPaintOrderNotes"), 0.8);
+    b.line(S("hlinePaintOrderNotes"), 0, 0.1, 7.9, Qt::DotLine);
+    b.parameter(S("DataTextPaintOrderSettings"), 0, 0.2, 7.9, S("rvstrPaintOrderSettings"));
+    b.parameter(S("DataTextPaintOrderNote"), 0, 0.4, 7.9, S("rvstrPaintOrderNote"));
+    return b.result();
+}
+
 QList<TReportTemplate> buildTemplates() {
     return {reportInvoice(),
             reportWriterText(S("ReportContract"), S("rvstrContractTitle"), S("rvstrContractBody")),
@@ -428,7 +461,8 @@ QList<TReportTemplate> buildTemplates() {
             reportPriceSheet(),
             reportPlanner(),
             reportTaxSales(),
-            reportInvMaintenance()};
+            reportInvMaintenance(),
+            reportPaintOrder()};
 }
 } // namespace
 
