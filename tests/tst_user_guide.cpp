@@ -21,6 +21,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
+#include "unitfrmPaintOrder.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -64,6 +66,19 @@ void picture(QWidget* window, const QString& name) {
     QApplication::processEvents(); // tool bars and layouts settle before the picture is taken
     QVERIFY2(window->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png")),
              qPrintable(name));
+}
+
+// The first page of a printout, as poppler draws it from the program's PDF.
+void printedPicture(const TReportPages& pages, const QString& name) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
+    pWriteReportPdf(pages, pdf, {});
+    QProcess toPng;
+    toPng.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, pictureFolder() + QLatin1Char('/') + name});
+    QVERIFY(toPng.waitForFinished(30000) && toPng.exitCode() == 0);
 }
 
 // A company that looks like one on the pictures.
@@ -137,6 +152,8 @@ void TestUserGuide::everyHelpOpensItsPage_data() {
                                      << "saved-documents.html";
     QTest::newRow("tax report") << 2 << "TfrmReport"
                                 << "tax-report.html";
+    QTest::newRow("paint order") << 2 << "TfrmPaintOrder"
+                                 << "paint-order.html";
     QTest::newRow("planner") << 3 << "TfrmPlanner"
                              << "planner.html";
     QTest::newRow("writer") << 3 << "TfrmTextEditor"
@@ -171,6 +188,8 @@ void TestUserGuide::everyHelpOpensItsPage() {
         w = std::make_unique<TfrmPlanner>();
     else if (window == QLatin1String("TfrmTextEditor"))
         w = std::make_unique<TfrmTextEditor>();
+    else if (window == QLatin1String("TfrmPaintOrder"))
+        w = std::make_unique<TfrmPaintOrder>();
     if (w) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -276,6 +295,8 @@ void TestUserGuide::pictures() {
         picture(&company, QStringLiteral("company-info"));
         click(&company, "actTaxPage");
         picture(&company, QStringLiteral("company-taxes"));
+        click(&company, "actInvoiceDescriptionPage");
+        picture(&company, QStringLiteral("company-paint-order"));
     }
     {
         TfrmCustomer customers;
@@ -309,6 +330,13 @@ void TestUserGuide::pictures() {
         press(e, "btnAddWorkSheet");
         fillBedroom(e);
         picture(e, QStringLiteral("editor-worksheet"));
+        onModal([this](QWidget* order) {
+            picture(order, QStringLiteral("paint-order"));
+            click(order, "actPrint");
+        });
+        control<QAction>(e, "actPaintOrder")->trigger();
+        QCOMPARE(mOutputs.printed.size(), 1);
+        printedPicture(mOutputs.printed.first(), QStringLiteral("printed-paint-order"));
         press(e, "btnCompleteWorkSheet");
         press(e, "ckbxTaxOption1");
         control<QAction>(e, "actSave")->trigger();
@@ -320,15 +348,7 @@ void TestUserGuide::pictures() {
     });
     pShowDocumentEditor(true);
     QCOMPARE(mOutputs.printed.size(), 1);
-    const QString pdf = folder.root() + QStringLiteral("/estimate.pdf");
-    pWriteReportPdf(mOutputs.printed.first(), pdf, {});
-    QProcess toPng;
-    toPng.start(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                 pictureFolder() + QStringLiteral("/printed-estimate")});
-    QVERIFY(toPng.waitForFinished(30000) && toPng.exitCode() == 0);
+    printedPicture(mOutputs.printed.first(), QStringLiteral("printed-estimate"));
 
     // The Pro and Basic editors.
     pSetEditionForTest(TEdition::Pro);

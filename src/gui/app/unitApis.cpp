@@ -57,6 +57,7 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmReport"), QStringLiteral("tax-report.html")},
         {QStringLiteral("TfrmPlanner"), QStringLiteral("planner.html")},
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
+        {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},
     };
     return pages.value(windowName, QStringLiteral("index.html"));
 }

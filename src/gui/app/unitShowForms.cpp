@@ -16,6 +16,7 @@
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
+#include "unitfrmPaintOrder.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
@@ -143,6 +144,10 @@ void pShowManualInvoice() {
     pLoadInvoice();
     gBlankInvoiceMode = true;
     showModal<TfrmManualInvoice>();
+}
+
+void pShowPaintOrder() {
+    showModal<TfrmPaintOrder>();
 }
 
 void pShowInvoiceNotes() {

@@ -19,6 +19,8 @@ void pShowManualInvoice();
 void pShowInvoiceNotes();
 void pShowPriceItemEdit();
 void pShowPaidAndDeposit();
+// The current document's paint order, over the editor.
+void pShowPaintOrder();
 
 // The window that modal windows are shown over.
 QWidget* fLauncherParent();

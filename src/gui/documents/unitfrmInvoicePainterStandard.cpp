@@ -10,6 +10,7 @@
 #include "unitInvoice.h"
 #include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
+#include "unitPaintOrder.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
 #include "unitShowForms.h"
@@ -226,6 +227,10 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     actAddPriceItem = action("actAddPriceItem", QStringLiteral("Add Price Item"));
     actAddWorkSheet = action("actAddWorkSheet", QStringLiteral("Add"), QStringLiteral("add"));
     actRemoveWorkSheet = action("actRemoveWorkSheet", QStringLiteral("Remove"), QStringLiteral("remove"));
+    actPaintOrder = action("actPaintOrder", QStringLiteral("Paint Order"), QStringLiteral("report"));
+    pSetHint(actPaintOrder, QStringLiteral("How much paint, primer and wallpaper the job needs"));
+    actPaintOrder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    actPaintOrder->setVisible(!fIsBasic());
     setTag(actTaxOption1, 1);
     setTag(actTaxOption2, 2);
     setTag(actTaxOption3, 3);
@@ -247,7 +252,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
                                                {{actClose},
                                                 {actSave, actDelete, actPDF},
                                                 {actPrintPreview, actPrint},
-                                                {actEditPrices},
+                                                {actEditPrices, actPaintOrder},
                                                 {actHelp}});
     for (QAction* a : ToolBarInvoice->actions())
         if (a->isSeparator())
@@ -256,6 +261,8 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     addActions({actTaxOption1, actTaxOption2, actTaxOption3, actTaxExempt, actPaidDeposit,
                 actAddSignatureLine, actPrintContract, actPrintWarranty, actAddInvoiceNotes, actAddCustomer,
                 actAddPriceItem, actAddWorkSheet, actRemoveWorkSheet});
+    if (!fIsBasic())
+        addAction(actPaintOrder);
     actSave->setShortcut(QKeySequence::Save);
     actPrint->setShortcut(QKeySequence::Print);
 
@@ -282,6 +289,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
                     pChangeData();
             }));
     connect(actEditPrices, &QAction::triggered, this, fCommand([this] { pEditSavedPrices(); }));
+    connect(actPaintOrder, &QAction::triggered, this, fCommand([] { pShowPaintOrder(); }));
     connect(actAddWorkSheet, &QAction::triggered, this,
             fCommand([this] { pSetWorkSheetData(actAddWorkSheet); }));
     connect(actRemoveWorkSheet, &QAction::triggered, this,
@@ -657,6 +665,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     grid->addWidget(PageControlWorkSheet, 2, 0, 1, 3);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(totals);
+    if (!fIsBasic())
+        bottom->addWidget(pBuildPaintNeededGroup(GroupBoxWorkSheet), 1);
     if (fIsPro()) {
         GroupBoxMultiplier = new QGroupBox(QStringLiteral("Work Sheet Multiplier"), GroupBoxWorkSheet);
         GroupBoxMultiplier->setObjectName(QStringLiteral("GroupBoxMultiplier"));
@@ -710,6 +720,38 @@ QGroupBox* TfrmInvoicePainterStandard::pBuildPrintInformationGroup(QWidget* pare
         layout->addWidget(box);
     layout->addStretch(1);
     return GroupBoxPrintInformation;
+}
+
+QGroupBox* TfrmInvoicePainterStandard::pBuildPaintNeededGroup(QWidget* parent) {
+    GroupBoxPaintNeeded = new QGroupBox(QStringLiteral("Paint Needed"), parent);
+    GroupBoxPaintNeeded->setObjectName(QStringLiteral("GroupBoxPaintNeeded"));
+    // Worked out from the sheet on every change; never stored with the document.
+    txtWorkSheetPaint = new QPlainTextEdit(GroupBoxPaintNeeded);
+    txtWorkSheetPaint->setObjectName(QStringLiteral("txtWorkSheetPaint"));
+    txtWorkSheetPaint->setReadOnly(true);
+    txtWorkSheetPaint->setTabChangesFocus(true);
+    txtWorkSheetPaint->setAccessibleName(QStringLiteral("Paint needed for this work sheet"));
+    txtWorkSheetPaint->setFixedHeight(txtWorkSheetPaint->fontMetrics().lineSpacing() * 6 + 12);
+    pSetHint(txtWorkSheetPaint, QStringLiteral("Paint, primer and wallpaper for this work sheet, before "
+                                               "the waste allowance; the Paint Order adds up the job"));
+    auto* layout = new QVBoxLayout(GroupBoxPaintNeeded);
+    layout->addWidget(txtWorkSheetPaint);
+    return GroupBoxPaintNeeded;
+}
+
+void TfrmInvoicePainterStandard::pShowWorkSheetPaint(const TrecWorkSheet* sheet) {
+    if (!txtWorkSheetPaint)
+        return;
+    // Settings a file brought in out of their limits must not stop every change of the sheet.
+    QString text;
+    if (fPaintSettingOutOfRange(gPaintOrderSettings) >= 0) {
+        text = QStringLiteral("Set the paint order's coverages in Company Information.");
+    } else {
+        const QStringList lines = sheet ? fWorkSheetPaintLines(*sheet, gPaintOrderSettings) : QStringList();
+        text = lines.isEmpty() ? QStringLiteral("None") : lines.join(QLatin1Char('\n'));
+    }
+    if (txtWorkSheetPaint->toPlainText() != text)
+        txtWorkSheetPaint->setPlainText(text);
 }
 
 QGroupBox* TfrmInvoicePainterStandard::pBuildAddWorkSheetTotalsGroup(QWidget* parent) {
@@ -1155,12 +1197,15 @@ void TfrmInvoicePainterStandard::pChangeData() {
         GroupBoxWorkSheet->setTitle(QStringLiteral("Work Sheet Name: None"));
         txtAreaSQFTTotal->setText(QStringLiteral("0"));
         txtAreaTotal->setText(Curr(0));
+        pShowWorkSheetPaint(nullptr);
     } else {
         const TrecWorkSheet& sheet = lstvwInvoiceData.at(iWorkSheetIndex);
         GroupBoxWorkSheet->setTitle(QStringLiteral("Work Sheet Name: ") + sheet.strWorkSheetName);
         txtAreaSQFTTotal->setText(sheet[wsAreaSQFT]);
         txtAreaTotal->setText(Curr(fWorkSheetTotalValue(sheet)));
+        pShowWorkSheetPaint(&sheet);
     }
+    actPaintOrder->setEnabled(!fIsBasic() && !lstvwInvoiceData.isEmpty());
     lblTotal->setText(fIsPro() && gInvHeader.strPaidInFull
                           ? QStringLiteral("Paid In Full")
                           : cmbInvoiceType->currentText() + QStringLiteral(" Total"));
@@ -1409,6 +1454,7 @@ void TfrmInvoicePainterStandard::pEnableWorkSheet(bool enable) {
     }
     txtAreaSQFTTotal->setText(QStringLiteral("0"));
     txtAreaTotal->setText(Curr(0));
+    pShowWorkSheetPaint(nullptr);
     lblAreaSQFTTotal->setText(QStringLiteral("Work Sheet SQFT Total"));
     lblAreaTotal->setText(QStringLiteral("Work Sheet Total"));
     lstvwWorkSheetName->clear();

@@ -19,6 +19,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
+struct TrecWorkSheet;
 
 // The editions' editors share this window; each differs only where its edition offers more or less.
 enum class TEditorVariant { Basic, Standard, Pro };
@@ -78,6 +79,8 @@ private:
     void pSetPaidInFullAndRecurring();
     QGroupBox* pBuildPrintInformationGroup(QWidget* parent);
     QGroupBox* pBuildAddWorkSheetTotalsGroup(QWidget* parent);
+    QGroupBox* pBuildPaintNeededGroup(QWidget* parent);
+    void pShowWorkSheetPaint(const TrecWorkSheet* sheet);
     bool fIsPro() const { return mVariant == TEditorVariant::Pro; }
     bool fIsBasic() const { return mVariant == TEditorVariant::Basic; }
 
@@ -106,6 +109,7 @@ public:
     QAction* actAddPriceItem;
     QAction* actAddWorkSheet;
     QAction* actRemoveWorkSheet;
+    QAction* actPaintOrder;
 
 private:
     QToolBar* ToolBarInvoice;
@@ -159,6 +163,8 @@ private:
     QLineEdit* txtAreaSQFTTotal;
     QLabel* lblAreaTotal;
     QLineEdit* txtAreaTotal;
+    QGroupBox* GroupBoxPaintNeeded = nullptr; // not in Basic, whose sheets have no dimensions
+    QPlainTextEdit* txtWorkSheetPaint = nullptr;
     QPushButton* btnRemoveWorkSheet;
     QPushButton* btnCompleteWorkSheet;
     QTabWidget* PageControlWorkSheet;

@@ -450,9 +450,34 @@ QWidget* TfrmCompanyInfo::fBuildDescriptionPage() {
     layout->addStretch(1);
     for (QFrame* f : box->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^shpDescriptionBar"))))
         pPaint(f, fRGB(0, 115, 225));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(box);
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->addWidget(box, 1);
+    pageLayout->addWidget(fBuildPaintOrderGroup(page));
     return page;
+}
+
+QGroupBox* TfrmCompanyInfo::fBuildPaintOrderGroup(QWidget* page) {
+    gbxPaintOrder = groupBox(QStringLiteral("Paint Order"), page, "gbxPaintOrder");
+    auto* layout = new QFormLayout(gbxPaintOrder);
+    auto* about = new QLabel(QStringLiteral("What a gallon, a roll and a spool cover, for the quantities of "
+                                            "the work sheets and the job's paint order."),
+                             gbxPaintOrder);
+    about->setWordWrap(true);
+    layout->addRow(about);
+    for (int s = 0; s < kPaintSettingCount; ++s) {
+        const TrecPaintSettingInfo& info = fPaintSettingInfo(s);
+        auto* spin = new QSpinBox(gbxPaintOrder);
+        // "intWallCoverage" is shown by "spinEditWallCoverage".
+        spin->setObjectName(QStringLiteral("spinEdit") + QLatin1String(info.column).mid(3));
+        // 0 can be typed, to be refused with a reason on Save rather than dropped without one.
+        spin->setRange(0, info.most);
+        spin->setSuffix(QLatin1Char(' ') + QLatin1String(info.unit));
+        pSetHint(spin,
+                 QStringLiteral("%1 to %2 %3").arg(info.least).arg(info.most).arg(QLatin1String(info.unit)));
+        spinEditPaintOrder[std::size_t(s)] = spin;
+        layout->addRow(fBuddyLabel(QLatin1String(info.caption) + QLatin1Char(':'), spin), spin);
+    }
+    return gbxPaintOrder;
 }
 
 QWidget* TfrmCompanyInfo::fBuildGeneralPage() {
@@ -587,14 +612,13 @@ QWidget* TfrmCompanyInfo::fBuildPlannerPage() {
 
 void TfrmCompanyInfo::pWireChanges() {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
-        if (field == txtPmtTerm || field->parent() == spinEditNumEstDays ||
-            field->parent() == spinEditDepPercent)
+        if (field == txtPmtTerm || qobject_cast<QSpinBox*>(field->parent()))
             continue;
         if (std::find(txtTax.begin(), txtTax.end(), field) != txtTax.end())
             continue; // their own handler enables Save
         connect(field, &QLineEdit::textChanged, this, [this] { pEnableSavebtn(); });
     }
-    for (QSpinBox* spin : {spinEditNumEstDays, spinEditDepPercent})
+    for (QSpinBox* spin : findChildren<QSpinBox*>())
         connect(spin, &QSpinBox::valueChanged, this, [this] { pEnableSavebtn(); });
     for (QButtonGroup* group : {grpTaxOn, grpRemoveActivity, grpDefaultPlanner})
         connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -710,6 +734,8 @@ void TfrmCompanyInfo::pFillControls(const TrecCompanySettings& s) {
     ckbxShowWallpaper->setChecked(d.gShowWallpaper);
     ckbxShowExtraCharges->setChecked(d.gShowExtraCharges);
     mShowPriceEach = d.gShowPriceEach;
+    for (int i = 0; i < kPaintSettingCount; ++i)
+        spinEditPaintOrder[std::size_t(i)]->setValue(s.paintOrder[i]);
 
     mDocumentColors = s.documentColors;
     for (int row = 0; row < 6; ++row)
@@ -750,6 +776,7 @@ void TfrmCompanyInfo::pHideEditionFeatures() {
             w->setVisible(offered);
     }
     ckbxShowWallpaper->setVisible(fOffers(TFeature::WallpaperWork));
+    gbxPaintOrder->setVisible(fOffers(TFeature::PaintOrder));
     gbxEmailAndWeb->setVisible(fOffers(TFeature::CompanyExtras));
     for (QWidget* w : std::as_const(mLicence23Widgets))
         w->setVisible(fOffers(TFeature::CompanyExtras));
@@ -819,6 +846,8 @@ TrecCompanySettings TfrmCompanyInfo::fSettingsFromControls() const {
     d.gShowWorkSheetAddons = ckbxShowWorkSheetAddons->isChecked();
     d.gShowWallpaper = ckbxShowWallpaper->isChecked();
     d.gShowExtraCharges = ckbxShowExtraCharges->isChecked();
+    for (int i = 0; i < kPaintSettingCount; ++i)
+        s.paintOrder[i] = spinEditPaintOrder[std::size_t(i)]->value();
 
     s.documentColors = mDocumentColors;
     s.weekendColor = mPlannerColors[0];
@@ -842,6 +871,18 @@ bool TfrmCompanyInfo::fSaveCompInfo() {
         }
     }
     const TrecCompanySettings settings = fSettingsFromControls();
+    // A coverage of 0 would leave the paint order nothing to divide by.
+    if (const int wrong = fPaintSettingOutOfRange(settings.paintOrder); wrong >= 0) {
+        const TrecPaintSettingInfo& info = fPaintSettingInfo(wrong);
+        pShowPage(tbInvoiceDescriptionPainter);
+        pInformationMessage(QStringLiteral("Please enter at least %1 %2 for %3.")
+                                .arg(info.least)
+                                .arg(QLatin1String(info.unit), QLatin1String(info.caption)));
+        spinEditPaintOrder[std::size_t(wrong)]->setFocus();
+        spinEditPaintOrder[std::size_t(wrong)]->selectAll();
+        bMayClose = false;
+        return false;
+    }
     // The logo file first, written aside and renamed into place; the rows then in one transaction.
     if (bLogoChanged) {
         if (mLogo.isNull())

@@ -51,6 +51,7 @@ private:
     QWidget* fBuildInvoicePage();
     QWidget* fBuildColorPage();
     QWidget* fBuildDescriptionPage();
+    QGroupBox* fBuildPaintOrderGroup(QWidget* page);
     QWidget* fBuildGeneralPage();
     QWidget* fBuildPlannerPage();
     void pWireChanges();
@@ -154,6 +155,8 @@ private:
     QCheckBox* ckbxShowWallpaper;
     QCheckBox* ckbxShowExtraCharges;
     bool mShowPriceEach = false; // the service line's flag: kept as stored
+    QGroupBox* gbxPaintOrder;
+    std::array<QSpinBox*, kPaintSettingCount> spinEditPaintOrder{}; // by TPaintSetting
 
     // General page
     std::array<QLineEdit*, 3> txtCompLicenseName{};
