@@ -32,8 +32,8 @@ void uniqueDocumentNumbers(TDatabase& db) {
     if (!doubles.isEmpty())
         throw EUpgradeDeferred(
             QStringLiteral(
-                "More than one document is stored under the number %1 in %2. Nothing was changed, "
-                "and the program works as before, but document numbers are not yet guarded against "
+                "More than one document is stored under the number %1 in %2. The documents were left as "
+                "they are, and the program works as before, but document numbers are not yet guarded against "
                 "doubles. Restore a backup made before the doubles came in, or keep this file and "
                 "this notice will come at every start.")
                 .arg(doubles.join(QStringLiteral(", ")), fDatabasePath()));
