@@ -454,16 +454,23 @@ void TestPaintOrder::longestFiguresPrintInsideTheirBoxes() {
     pSaveForLooking(pages, QStringLiteral("paint-order-longest"));
     QCOMPARE(pages.pages.size(), 1);
     QHash<QString, int> lines;
+    QString customer;
     for (const TPagePrimitive& p : pages.pages.first().primitives) {
         if (p.kind != TPrimitiveKind::Text || p.text.isEmpty())
             continue;
         ++lines[p.name];
+        if (p.name == QLatin1String("DataTextPaintOrderCustomer")) {
+            customer += p.text;
+            QVERIFY2(p.rect.bottom() <= 1.35 + 1e-6, "the customer runs into the headings");
+        }
         QVERIFY2(!p.text.endsWith(QChar(0x2026)) || p.name == QLatin1String("DataTextPaintOrderCustomer"),
                  qPrintable(p.name + QStringLiteral(": ") + p.text));
         QVERIFY2(fReportTextWidth(p.font, p.text) <= p.rect.width() + 1e-6,
                  qPrintable(p.name + QStringLiteral(": ") + p.text));
         QVERIFY2(p.rect.left() >= 0.3 - 1e-6 && p.rect.right() <= 8.2 + 1e-6, qPrintable(p.name));
     }
+    // The longest name and address a customer can have print whole, above the headings.
+    QCOMPARE(customer.remove(QLatin1Char(' ')), fPaintOrderCustomerLine(gInvHeader).remove(QLatin1Char(' ')));
     // One line for each figure of each product: none wraps.
     for (const char* field : {"rvstrProduct", "rvstrCoverage", "rvstrNeeded", "rvstrWithWaste", "rvstrOrder"})
         QCOMPARE(lines.value(QLatin1String(field)), kPaintProductCount);

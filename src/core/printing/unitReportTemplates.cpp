@@ -428,16 +428,17 @@ TReportTemplate reportPaintOrder() {
     b.pageNumber(S("DataTextPageNumber"), kPageNumberLeft, 0.5, kPageNumberWidth);
     b.parameter(S("DataTextPaintOrderDocument"), kMarginLeft, 0.7, kMarginWidth,
                 S("rvstrPaintOrderDocument"));
-    b.parameter(S("DataTextPaintOrderCustomer"), kMarginLeft, 0.9, kMarginWidth,
-                S("rvstrPaintOrderCustomer"));
+    // Two lines, so that a long name and address print whole rather than cut off.
+    b.memo(S("DataTextPaintOrderCustomer"), kMarginLeft, 0.9, kMarginWidth, 0.34, TReportBinding::Parameter,
+           S("rvstrPaintOrderCustomer"), true);
     // Wide enough for the largest job the editor takes at the smallest coverages.
-    b.text(S("txtProductHdng"), 0.3, 1.2, 1.6, S("Product"));
-    b.text(S("txtCoverageHdng"), 1.9, 1.2, 1.3, S("Coverage"));
-    b.text(S("txtNeededHdng"), 3.2, 1.2, 1.6, S("Needed"), Qt::AlignRight);
-    b.text(S("txtWithWasteHdng"), 4.8, 1.2, 1.6, S("With Waste"), Qt::AlignRight);
-    b.text(S("txtOrderHdng"), 6.4, 1.2, 1.8, S("Order"), Qt::AlignRight);
-    b.line(S("hlinePaintOrderHeadings"), 0.3, 1.4, 7.9);
-    b.region(S("RegionPaintOrder"), 0.3, 1.45, 7.9, 8.95);
+    b.text(S("txtProductHdng"), 0.3, 1.35, 1.6, S("Product"));
+    b.text(S("txtCoverageHdng"), 1.9, 1.35, 1.3, S("Coverage"));
+    b.text(S("txtNeededHdng"), 3.2, 1.35, 1.6, S("Needed"), Qt::AlignRight);
+    b.text(S("txtWithWasteHdng"), 4.8, 1.35, 1.6, S("With Waste"), Qt::AlignRight);
+    b.text(S("txtOrderHdng"), 6.4, 1.35, 1.8, S("Order"), Qt::AlignRight);
+    b.line(S("hlinePaintOrderHeadings"), 0.3, 1.55, 7.9);
+    b.region(S("RegionPaintOrder"), 0.3, 1.6, 7.9, 8.8);
     b.band(TReportItemKind::DataBand, S("DataBandPaintOrder"), 0.25, S("DataViewPaintOrder"));
     b.field(S("rvstrProduct"), 0, 0.02, 1.6);
     b.field(S("rvstrCoverage"), 1.6, 0.02, 1.3);
