@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -165,6 +166,8 @@ private slots:
     void dayListInStartOrder();
     void coloursMarkActivitiesAndPriority();
     void activityOverSeveralDaysIsOneRowPerDay();
+    void activityIsStoredOnEveryDayItTouches_data();
+    void activityIsStoredOnEveryDayItTouches();
     void endBeforeStartIsRefused();
     void saveOfferedOnlyWithText();
     void closingAsksAboutChanges_data();
@@ -434,6 +437,35 @@ void TestPlanner::closingAsksAboutChanges() {
     control<QAction>(w.get(), "actNewActivity")->trigger();
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPlanner")),
              FETCH(bool, stored) ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TestPlanner::activityIsStoredOnEveryDayItTouches_data() {
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QString>("days");
+    QTest::newRow("ends earlier in the day than it began")
+        << QDateTime(QDate(2020, 9, 29), QTime(17, 0)) << QDateTime(QDate(2020, 10, 1), QTime(8, 0))
+        << "2020/273 2020/274 2020/275";
+    QTest::newRow("ends later in the day than it began")
+        << QDateTime(QDate(2020, 9, 29), QTime(8, 0)) << QDateTime(QDate(2020, 10, 1), QTime(17, 0))
+        << "2020/273 2020/274 2020/275";
+    QTest::newRow("overnight") << QDateTime(QDate(2020, 12, 31), QTime(22, 0))
+                               << QDateTime(QDate(2021, 1, 1), QTime(2, 0)) << "2020/366 2021/1";
+    QTest::newRow("within the day") << QDateTime(QDate(2020, 9, 29), QTime(8, 0))
+                                    << QDateTime(QDate(2020, 9, 29), QTime(17, 0)) << "2020/273";
+    // A day of 23 hours, where the clocks go forward.
+    const QTimeZone eastern("America/New_York");
+    if (eastern.isValid())
+        QTest::newRow("across the change of the clocks")
+            << QDateTime(QDate(2021, 3, 13), QTime(8, 0), eastern)
+            << QDateTime(QDate(2021, 3, 14), QTime(8, 0), eastern) << "2021/72 2021/73";
+}
+
+void TestPlanner::activityIsStoredOnEveryDayItTouches() {
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    pSavePlannerActivity(activity(start, end, QStringLiteral("Job")));
+    QTEST(daysStored(QStringLiteral("Job")), "days");
 }
 
 void TestPlanner::deleteRemovesEveryDay() {

@@ -172,7 +172,7 @@ TrecCalendarMonth fCalendarMonth(const QDate& anyDayOfMonth) {
 }
 
 int fActivitySpanDays(const QDateTime& start, const QDateTime& end) {
-    return int(std::llabs(start.secsTo(end)) / 86400);
+    return int(std::llabs(start.date().daysTo(end.date())));
 }
 
 qint64 pSavePlannerActivity(const TrecActivityEdit& activity) {

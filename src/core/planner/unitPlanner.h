@@ -79,8 +79,9 @@ struct TrecActivityEdit {
 };
 extern TrecActivityEdit gActivityEdit;
 
-// Whole days between start and end (24-hour periods, truncated): the activity gets a row for each day
-// from its start, that many days on.
+// Calendar days between start and end: the activity gets a row for each day from its start, that many
+// days on, so it is listed on its last day even when it ends earlier in the day than it began, and
+// across a change of the clocks.
 int fActivitySpanDays(const QDateTime& start, const QDateTime& end);
 // Replaces the activity's rows (those of masterId, when given) by one row per day, all in one
 // transaction; the master identifier is the key of the first row. Returns it.
