@@ -147,6 +147,10 @@ void TestPaintOrder::sheetQuantities_data() {
     QTest::newRow("one wall") << QStringList{"1=3", "4=15", "6=8", "2=1"} << "Interior wall paint: 0.34 gal";
     QTest::newRow("ceiling three times")
         << QStringList{"1=2", "4=12", "5=10", "2=1", "7=3"} << "Ceiling paint: 1.03 gal";
+    // 20 % of 3 x 120 sq ft = 72 sq ft of primer at 250 per gallon.
+    QTest::newRow("ceiling three times, spot primed")
+        << QStringList{"1=2", "4=12", "5=10", "2=1", "7=3", "8=1"}
+        << "Ceiling paint: 1.03 gal|Interior primer: 0.29 gal";
     QTest::newRow("wallpaper and border") << QStringList{"1=1", "4=12", "5=10", "6=8", "17=-1", "19=-1"}
                                           << "Wallpaper: 14.08 rolls|Wallpaper border: 2.93 spools";
     QTest::newRow("exterior sheet from elsewhere with wallpaper")

@@ -128,38 +128,14 @@ TPaintNeeds fWorkSheetPaintNeeds(const TrecWorkSheet& sheet, const TrecPaintOrde
     pCheckPaintOrderSettings(settings);
     TPaintNeeds needs{};
     const bool interior = sheet.fInteger(wsIntExt) == 0;
-    const qint64 length = sheet.fInteger(wsAreaLength);
-    const qint64 width = sheet.fInteger(wsAreaWidth);
-    const qint64 height = sheet.fInteger(wsAreaHeight);
-    const int areaWorkOn = sheet.fInteger(wsAreaWorkOn);
-    const qint64 perimeter = times(2, length + width);
-
     // The same surfaces as the price, walls, ceiling and floor apart: they take different paints.
-    qint64 walls = 0;
-    qint64 ceiling = 0;
-    qint64 floor = 0;
-    switch (areaWorkOn) {
-    case 0:
-        walls = times(perimeter, height);
-        ceiling = times(length, width);
-        break;
-    case 1:
-        walls = times(perimeter, height);
-        break;
-    case 2:
-        ceiling = times(length, width);
-        break;
-    case 3:
-        walls = times(length, height);
-        break;
-    case 4:
-        floor = times(length, width);
-        break;
-    default:
-        return needs;
-    }
-    const qint64 sqft = plus(plus(walls, ceiling), floor);
-    const qint64 lnft = fAreaFigures(areaWorkOn, length, width, height).lnft;
+    const TrecAreaFigures area = fAreaFigures(sheet.fInteger(wsAreaWorkOn), sheet.fInteger(wsAreaLength),
+                                              sheet.fInteger(wsAreaWidth), sheet.fInteger(wsAreaHeight));
+    const qint64 walls = area.walls;
+    const qint64 ceiling = area.ceiling;
+    const qint64 floor = area.floor;
+    const qint64 sqft = area.sqft;
+    const qint64 lnft = area.lnft;
     const qint64 multiplier = sheet.fInteger(wsAreaMultiplier);
     const qint64 scale = times(kHundredths, multiplier);
     const qint64 coats = sheet.fInteger(wsPaintsCoats);

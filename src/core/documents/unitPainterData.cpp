@@ -5,21 +5,48 @@
 
 #include <QLocale>
 
+namespace {
+// Dimensions read from a stored sheet are not capped as the editor caps them.
+qint64 checkedTimes(qint64 a, qint64 b) {
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw EConvertError(
+            QStringLiteral("The dimensions of a work sheet are beyond any area: %1 by %2").arg(a).arg(b));
+    return product;
+}
+} // namespace
+
 TrecAreaFigures fAreaFigures(int areaWorkOn, qint64 length, qint64 width, qint64 height) {
-    const qint64 perimeter = 2 * (length + width);
+    const qint64 perimeter = checkedTimes(2, length + width);
+    TrecAreaFigures area;
+    area.lnft = perimeter;
     switch (areaWorkOn) {
     case 0: // walls and ceiling
-        return {perimeter * height + length * width, perimeter};
+        area.walls = checkedTimes(perimeter, height);
+        area.ceiling = checkedTimes(length, width);
+        break;
     case 1: // walls only
-        return {perimeter * height, perimeter};
+        area.walls = checkedTimes(perimeter, height);
+        break;
     case 2: // ceiling only
-    case 4: // floor only
-        return {length * width, perimeter};
+        area.ceiling = checkedTimes(length, width);
+        break;
     case 3: // one wall
-        return {length * height, length};
+        area.walls = checkedTimes(length, height);
+        area.lnft = length;
+        break;
+    case 4: // floor only
+        area.floor = checkedTimes(length, width);
+        break;
     default:
         return {};
     }
+    // Only one of ceiling and floor is ever set.
+    if (__builtin_add_overflow(area.walls, area.ceiling + area.floor, &area.sqft))
+        throw EConvertError(
+            QStringLiteral("The dimensions of a work sheet are beyond any area: %1 sq ft of walls")
+                .arg(area.walls));
+    return area;
 }
 
 double fExtraChargeValue(const QString& text) {

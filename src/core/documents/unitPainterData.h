@@ -4,7 +4,12 @@
 
 #include "unitRecords.h"
 
+// The surfaces "Area Work On" takes, walls, ceiling and floor apart (they take different paints), and
+// their sum as priced. EConvertError where the dimensions are beyond 64 bits.
 struct TrecAreaFigures {
+    qint64 walls = 0;
+    qint64 ceiling = 0;
+    qint64 floor = 0;
     qint64 sqft = 0; // square feet; 64 bits, as 100,000 by 100,000 feet does not fit 32
     qint64 lnft = 0; // running feet
 };
