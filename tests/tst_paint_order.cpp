@@ -96,6 +96,8 @@ private slots:
     void zeroCoverageIsRefused();
     void csvOfTheOrder();
     void olderFilesGetTheSettingsAtTheirDefaults();
+    void storedSettingsOutOfLimitsAreReadAtTheirDefaults_data();
+    void storedSettingsOutOfLimitsAreReadAtTheirDefaults();
 
     void editorShowsTheSheetAndTheOrder();
     void companyWindowRefusesZeroAndSavesTheSettings();
@@ -297,6 +299,32 @@ void TestPaintOrder::olderFilesGetTheSettingsAtTheirDefaults() {
     QVERIFY(notices.first().contains(QLatin1String("under the number 504")));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
     QCOMPARE(storedWall(), QStringLiteral("350"));
+}
+
+void TestPaintOrder::storedSettingsOutOfLimitsAreReadAtTheirDefaults_data() {
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("coverage of 0") << int(psCeilingCoverage) << 0 << 350;
+    QTest::newRow("negative waste") << int(psWastePercent) << -5 << 10;
+    QTest::newRow("above the most") << int(psBorderSpool) << 501 << 15;
+    QTest::newRow("at the most") << int(psTrimCoverage) << 5000 << 5000;
+    QTest::newRow("no waste") << int(psWastePercent) << 0 << 0;
+}
+
+void TestPaintOrder::storedSettingsOutOfLimitsAreReadAtTheirDefaults() {
+    // A file edited elsewhere: the quantities never divide by its values, and the company window
+    // shows values it can save.
+    TTestDataFolder folder;
+    QFETCH(int, setting);
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblPaintOrderSettings SET intWallCoverage = 400, %1 = %2")
+                              .arg(QLatin1String(fPaintSettingInfo(setting).column))
+                              .arg(FETCH(int, stored)));
+    pLoadCompanyData();
+    QCOMPARE(gPaintOrderSettings[setting], FETCH(int, read));
+    QCOMPARE(gPaintOrderSettings[psWallCoverage], 400);
+    QCOMPARE(fPaintSettingOutOfRange(gPaintOrderSettings), -1);
+    gPaintOrderSettings = fDefaultPaintOrderSettings();
 }
 
 void TestPaintOrder::editorShowsTheSheetAndTheOrder() {

@@ -10,18 +10,23 @@ namespace {
 class TBuilder {
 public:
     std::vector<TrecBuildStatement> statements;
+    // For a table an upgrade adds: kept where it is there already, with its rows.
+    bool ifMissing = false;
 
     // CREATE TABLE from "name TYPE" column pairs.
     void create(const QString& table, const QStringList& columns) {
-        statements.push_back(
-            {QStringLiteral("CREATE TABLE %1 (%2);").arg(table, columns.join(QStringLiteral(", "))), {}});
+        statements.push_back({QStringLiteral("CREATE TABLE %1%2 (%3);")
+                                  .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), table,
+                                       columns.join(QStringLiteral(", "))),
+                              {}});
     }
     void insert(const QString& table, const QStringList& columns, std::vector<TDbValue> values) {
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        statements.push_back({QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                                  .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        statements.push_back({QStringLiteral("INSERT %1INTO %2 (%3) VALUES (%4);")
+                                  .arg(ifMissing ? QStringLiteral("OR IGNORE ") : QString(), table,
+                                       columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                               std::move(values)});
     }
 };
@@ -456,31 +461,18 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     return std::move(b.statements);
 }
 
-void pRunBuildStatement(TDatabase& db, const TrecBuildStatement& statement) {
-    TStatement q(db, statement.sql);
-    int bindIndex = 1;
-    for (const TDbValue& value : statement.values)
-        q.bind(bindIndex++, value);
-    q.step();
-}
-
 std::vector<TrecBuildStatement> fPaintOrderSettingsStatements() {
-    QStringList columns{QStringLiteral("intPaintOrderSettingsID")};
-    QStringList declarations{QStringLiteral("intPaintOrderSettingsID INTEGER PRIMARY KEY")};
-    QStringList marks{QStringLiteral("?")};
+    // Also run on older files, which may hold the table already.
+    TBuilder b;
+    b.ifMissing = true;
+    QStringList columns{QStringLiteral("intPaintOrderSettingsID INTEGER PRIMARY KEY")};
     std::vector<TDbValue> values{1};
     const TrecPaintOrderSettings defaults = fDefaultPaintOrderSettings();
     for (int s = 0; s < kPaintSettingCount; ++s) {
-        const QString column = QLatin1String(fPaintSettingInfo(s).column);
-        columns << column;
-        declarations << column + QStringLiteral(" INTEGER");
-        marks << QStringLiteral("?");
+        columns << QLatin1String(fPaintSettingInfo(s).column) + QStringLiteral(" INTEGER");
         values.push_back(defaults[s]);
     }
-    return {{QStringLiteral("CREATE TABLE IF NOT EXISTS tblPaintOrderSettings (%1);")
-                 .arg(declarations.join(QStringLiteral(", "))),
-             {}},
-            {QStringLiteral("INSERT OR IGNORE INTO tblPaintOrderSettings (%1) VALUES (%2);")
-                 .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-             std::move(values)}};
+    b.create(QStringLiteral("tblPaintOrderSettings"), columns);
+    b.insert(QStringLiteral("tblPaintOrderSettings"), names(columns), std::move(values));
+    return std::move(b.statements);
 }

@@ -14,7 +14,6 @@ struct TrecBuildStatement {
 };
 
 // Runs one statement with its values bound.
-void pRunBuildStatement(TDatabase& db, const TrecBuildStatement& statement);
 
 // Every CREATE TABLE followed by its INSERTs, in creation order. today dates the sample activities.
 std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDate& today);

@@ -30,13 +30,6 @@ int gDefaultPlanner = 0;
 TrecPaintOrderSettings gPaintOrderSettings = fDefaultPaintOrderSettings();
 
 namespace {
-QStringList fPaintSettingColumns() {
-    QStringList columns;
-    for (int i = 0; i < kPaintSettingCount; ++i)
-        columns << QLatin1String(fPaintSettingInfo(i).column);
-    return columns;
-}
-
 TColor colorAt(const TStatement& q, int first) {
     return fRGB(q.integer(first), q.integer(first + 1), q.integer(first + 2));
 }
@@ -153,9 +146,15 @@ TrecCompanySettings fLoadCompanySettings() {
         TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM tblPaintOrderSettings WHERE "
                                                   "intPaintOrderSettingsID = 1;")
                                        .arg(fPaintSettingColumns().join(QLatin1Char(','))));
+        // A value out of its limits (a file edited elsewhere) is taken at its default, so that the
+        // quantities never divide by it and the company window shows a value it can save.
+        const TrecPaintOrderSettings defaults = fDefaultPaintOrderSettings();
         if (q.step())
-            for (int i = 0; i < kPaintSettingCount; ++i)
-                s.paintOrder[i] = q.integer(i);
+            for (int i = 0; i < kPaintSettingCount; ++i) {
+                const TrecPaintSettingInfo& info = fPaintSettingInfo(i);
+                const int value = q.integer(i);
+                s.paintOrder[i] = value < info.least || value > info.most ? defaults[i] : value;
+            }
     }
     Close(db);
     return s;
@@ -185,18 +184,18 @@ void pBindColor(QList<TDbValue>& values, TColor color) {
     values << fRed(color) << fGreen(color) << fBlue(color);
 }
 
-void pRun(TDatabase& db, const QString& sql, const QList<TDbValue>& values) {
-    TStatement q = Prepare(db, sql);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        q.bind(int(i + 1), values.at(i));
-    q.step();
+QString fAssignments(const QStringList& columns) {
+    QStringList pairs;
+    for (const QString& column : columns)
+        pairs << column + QStringLiteral(" = ?");
+    return pairs.join(QStringLiteral(", "));
 }
 
 QString fAssignments(std::initializer_list<const char*> columns) {
-    QStringList pairs;
+    QStringList names;
     for (const char* column : columns)
-        pairs << QLatin1String(column) + QStringLiteral(" = ?");
-    return pairs.join(QStringLiteral(", "));
+        names << QLatin1String(column);
+    return fAssignments(names);
 }
 } // namespace
 
@@ -212,18 +211,18 @@ void pSaveCompanySettings(const TrecCompanySettings& s) {
     {
         TTransaction transaction(db);
         const TrecCompanyData& c = s.company;
-        pRun(db,
-             QStringLiteral("UPDATE tblCompanyInfo SET ") +
-                 fAssignments({"strCompName", "strCompAddress", "strCompCity", "strCompState", "strCompZip",
-                               "strCompMainPhone", "strCompExtraPhone1", "strCompExtraPhone2",
-                               "strCompExtraPhone1Name", "strCompExtraPhone2Name", "strCompEmail",
-                               "strCompWebSite", "strCompLicNum1", "strCompLicName1", "strCompLicNum2",
-                               "strCompLicName2", "strCompLicNum3", "strCompLicName3"}) +
-                 QStringLiteral(" WHERE intCompInfoID = 1;"),
-             {c.gCompName, c.gCompAddress, c.gCompCity, c.gCompState, c.gCompZip, c.gCompMainPhone,
-              c.gCompExtraPhone1, c.gCompExtraPhone2, c.gCompExtraPhone1Name, c.gCompExtraPhone2Name,
-              c.gCompEmail, c.gCompWebSite, c.gCompLicNum1, c.gCompLicName1, c.gCompLicNum2, c.gCompLicName2,
-              c.gCompLicNum3, c.gCompLicName3});
+        Execute(db,
+                QStringLiteral("UPDATE tblCompanyInfo SET ") +
+                    fAssignments({"strCompName", "strCompAddress", "strCompCity", "strCompState",
+                                  "strCompZip", "strCompMainPhone", "strCompExtraPhone1",
+                                  "strCompExtraPhone2", "strCompExtraPhone1Name", "strCompExtraPhone2Name",
+                                  "strCompEmail", "strCompWebSite", "strCompLicNum1", "strCompLicName1",
+                                  "strCompLicNum2", "strCompLicName2", "strCompLicNum3", "strCompLicName3"}) +
+                    QStringLiteral(" WHERE intCompInfoID = 1;"),
+                {c.gCompName, c.gCompAddress, c.gCompCity, c.gCompState, c.gCompZip, c.gCompMainPhone,
+                 c.gCompExtraPhone1, c.gCompExtraPhone2, c.gCompExtraPhone1Name, c.gCompExtraPhone2Name,
+                 c.gCompEmail, c.gCompWebSite, c.gCompLicNum1, c.gCompLicName1, c.gCompLicNum2,
+                 c.gCompLicName2, c.gCompLicNum3, c.gCompLicName3});
 
         const TrecCmpnyInvData& d = s.invoice;
         QList<TDbValue> invoice;
@@ -241,67 +240,61 @@ void pSaveCompanySettings(const TrecCompanySettings& s) {
         invoice << d.gEstimateValidDays << d.gDepositPercent << d.gLargeLogo << d.gShowQuantity
                 << d.gShowPriceEach << d.gShowTotal << d.gShowTotalOnWorkOrder << d.gShowWorkSheetInfo
                 << d.gShowSurfacePrep << d.gShowWorkSheetAddons << d.gShowWallpaper << d.gShowExtraCharges;
-        pRun(db,
-             QStringLiteral("UPDATE tblCompanyInvData SET ") +
-                 fAssignments({"dbTaxRate1",         "dbTaxRate2",
-                               "dbTaxRate3",         "strTaxName1",
-                               "strTaxName2",        "strTaxName3",
-                               "intTaxOn",           "strInvFootNote1",
-                               "strInvFootNote2",    "strInvFootNote3",
-                               "strAcceptanceInfo",  "intAccptColorRed",
-                               "intAccptColorGreen", "intAccptColorBlue",
-                               "strInvTerms1",       "strInvTerms2",
-                               "strInvTerms3",       "strInvTerms4",
-                               "strInvTerms5",       "strInvTerms6",
-                               "strInvTerms7",       "strInvTerms8",
-                               "strInvTerms9",       "strInvTerms10",
-                               "intNumEstDays",      "intDepPercent",
-                               "strLargeLogo",       "strShowQuantity",
-                               "strShowPrcEach",     "strShowTotal",
-                               "strShowTotalonWO",   "strShowWorkSheetInfo",
-                               "strShowSurfacePrep", "strShowWorkSheetAddons",
-                               "strShowWallpaper",   "strShowExtraCharges"}) +
-                 QStringLiteral(" WHERE intCompInvDataID = 1;"),
-             invoice);
+        Execute(db,
+                QStringLiteral("UPDATE tblCompanyInvData SET ") +
+                    fAssignments({"dbTaxRate1",         "dbTaxRate2",
+                                  "dbTaxRate3",         "strTaxName1",
+                                  "strTaxName2",        "strTaxName3",
+                                  "intTaxOn",           "strInvFootNote1",
+                                  "strInvFootNote2",    "strInvFootNote3",
+                                  "strAcceptanceInfo",  "intAccptColorRed",
+                                  "intAccptColorGreen", "intAccptColorBlue",
+                                  "strInvTerms1",       "strInvTerms2",
+                                  "strInvTerms3",       "strInvTerms4",
+                                  "strInvTerms5",       "strInvTerms6",
+                                  "strInvTerms7",       "strInvTerms8",
+                                  "strInvTerms9",       "strInvTerms10",
+                                  "intNumEstDays",      "intDepPercent",
+                                  "strLargeLogo",       "strShowQuantity",
+                                  "strShowPrcEach",     "strShowTotal",
+                                  "strShowTotalonWO",   "strShowWorkSheetInfo",
+                                  "strShowSurfacePrep", "strShowWorkSheetAddons",
+                                  "strShowWallpaper",   "strShowExtraCharges"}) +
+                    QStringLiteral(" WHERE intCompInvDataID = 1;"),
+                invoice);
 
         QList<TDbValue> colors;
         for (TColor color : s.documentColors)
             pBindColor(colors, color);
-        pRun(db,
-             QStringLiteral("UPDATE tblCompColorData SET ") +
-                 fAssignments({"intEstColorRed", "intEstColorGreen", "intEstColorBlue", "intWrkOrderColorRed",
-                               "intWrkOrderColorGreen", "intWrkOrderColorBlue", "intChngOrderColorRed",
-                               "intChngOrderColorGreen", "intChngOrderColorBlue", "intInvColorRed",
-                               "intInvColorGreen", "intInvColorBlue", "intCrdtColorRed", "intCrdtColorGreen",
-                               "intCrdtColorBlue", "intPstDueColorRed", "intPstDueColorGreen",
-                               "intPstDueColorBlue"}) +
-                 QStringLiteral(" WHERE intColorID = 1;"),
-             colors);
+        Execute(db,
+                QStringLiteral("UPDATE tblCompColorData SET ") +
+                    fAssignments({"intEstColorRed", "intEstColorGreen", "intEstColorBlue",
+                                  "intWrkOrderColorRed", "intWrkOrderColorGreen", "intWrkOrderColorBlue",
+                                  "intChngOrderColorRed", "intChngOrderColorGreen", "intChngOrderColorBlue",
+                                  "intInvColorRed", "intInvColorGreen", "intInvColorBlue", "intCrdtColorRed",
+                                  "intCrdtColorGreen", "intCrdtColorBlue", "intPstDueColorRed",
+                                  "intPstDueColorGreen", "intPstDueColorBlue"}) +
+                    QStringLiteral(" WHERE intColorID = 1;"),
+                colors);
 
         QList<TDbValue> planner;
         pBindColor(planner, s.activityColor);
         pBindColor(planner, s.weekendColor);
         pBindColor(planner, s.priorityColor);
         planner << s.removeActivity << s.defaultPlanner;
-        pRun(db,
-             QStringLiteral("UPDATE tblPlannerSettings SET ") +
-                 fAssignments({"intActColorRed", "intActColorGreen", "intActColorBlue", "intWkndColorRed",
-                               "intWkndColorGreen", "intWkndColorBlue", "intPriorityColorRed",
-                               "intPriorityColorGreen", "intPriorityColorBlue", "intRemoveActivity",
-                               "intDefaultPlanner"}) +
-                 QStringLiteral(" WHERE intPlannerSettingsID = 1;"),
-             planner);
+        Execute(db,
+                QStringLiteral("UPDATE tblPlannerSettings SET ") +
+                    fAssignments({"intActColorRed", "intActColorGreen", "intActColorBlue", "intWkndColorRed",
+                                  "intWkndColorGreen", "intWkndColorBlue", "intPriorityColorRed",
+                                  "intPriorityColorGreen", "intPriorityColorBlue", "intRemoveActivity",
+                                  "intDefaultPlanner"}) +
+                    QStringLiteral(" WHERE intPlannerSettingsID = 1;"),
+                planner);
 
-        QList<TDbValue> paintOrder;
-        QStringList assignments;
-        for (int i = 0; i < kPaintSettingCount; ++i) {
-            paintOrder << s.paintOrder[i];
-            assignments << fPaintSettingColumns().at(i) + QStringLiteral(" = ?");
-        }
-        pRun(db,
-             QStringLiteral("UPDATE tblPaintOrderSettings SET %1 WHERE intPaintOrderSettingsID = 1;")
-                 .arg(assignments.join(QStringLiteral(", "))),
-             paintOrder);
+        Execute(db,
+                QStringLiteral("UPDATE tblPaintOrderSettings SET %1 WHERE intPaintOrderSettingsID = 1;")
+                    .arg(fAssignments(fPaintSettingColumns())),
+                s.paintOrder.values);
         transaction.commit();
     }
     Close(db);

@@ -23,7 +23,7 @@ void buildInto(const QString& path) {
     for (const TrecBuildStatement& s : statements) {
         if (gHook)
             gHook(index);
-        pRunBuildStatement(db, s);
+        Execute(db, s.sql, s.values);
         ++index;
     }
     transaction.commit();

@@ -97,9 +97,7 @@ void TStatement::bind(int index, const TDbValue& value) {
 }
 
 void TStatement::bindAll(std::initializer_list<TDbValue> values) {
-    int index = 1;
-    for (const TDbValue& value : values)
-        bind(index++, value);
+    bindAll<std::initializer_list<TDbValue>>(values);
 }
 
 bool TStatement::step() {

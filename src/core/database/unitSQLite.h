@@ -68,6 +68,12 @@ public:
 
     void bind(int index, const TDbValue& value); // index from 1
     void bindAll(std::initializer_list<TDbValue> values);
+    // Values gathered at run time: any list or vector of TDbValue.
+    template <typename Values> void bindAll(const Values& values) {
+        int index = 1;
+        for (const auto& value : values)
+            bind(index++, value);
+    }
     bool step();  // true while a row is available
     void reset(); // ready to run again with new bindings
     bool hasRow() const { return mHasRow; }
@@ -107,6 +113,11 @@ void Close(TDatabase& db);
 
 // A statement that changes data: prepared, bound and stepped once.
 void Execute(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values = {});
+template <typename Values> void Execute(TDatabase& db, const QString& sql, const Values& values) {
+    TStatement statement(db, sql);
+    statement.bindAll(values);
+    statement.step();
+}
 
 // All or nothing: rolls back unless commit() was called.
 class TTransaction {

@@ -44,7 +44,7 @@ void uniqueDocumentNumbers(TDatabase& db) {
 // The quantities behind the paint order, at their defaults.
 void paintOrderSettings(TDatabase& db) {
     for (const TrecBuildStatement& statement : fPaintOrderSettingsStatements())
-        pRunBuildStatement(db, statement);
+        Execute(db, statement.sql, statement.values);
 }
 
 const QList<TrecUpgradeStep> kSteps = {

@@ -265,12 +265,6 @@ std::vector<TDbValue> headerValues(const TrecInvHeader& h, const QString& notes)
             h.strInvTotal};
 }
 
-void bindAll(TStatement& statement, const std::vector<TDbValue>& values) {
-    int index = 1;
-    for (const TDbValue& value : values)
-        statement.bind(index++, value);
-}
-
 // Lines are checked before anything is written, so a value that cannot be stored stops the save
 // with nothing changed.
 void checkLines(const QList<TrecWorkSheet>& sheets) {
@@ -472,7 +466,7 @@ void pSaveInvoice() {
             TStatement insert(
                 db, QStringLiteral("INSERT INTO tblInvHeader(%1)VALUES(%2);")
                         .arg(kHeaderColumns, QStringLiteral("?,").repeated(29) + QStringLiteral("?")));
-            bindAll(insert, headerValues(header, txtInvoiceNotes));
+            insert.bindAll(headerValues(header, txtInvoiceNotes));
             insert.step();
             Execute(
                 db,
@@ -486,7 +480,7 @@ void pSaveInvoice() {
                 QStringLiteral("UPDATE tblInvHeader SET %1 = ? WHERE intInvNumber = ?;").arg(assignments));
             std::vector<TDbValue> values = headerValues(header, txtInvoiceNotes);
             values.emplace_back(number);
-            bindAll(update, values);
+            update.bindAll(values);
             update.step();
             lineKeys = rowKeys(
                 db,

@@ -103,6 +103,13 @@ TrecPaintOrderSettings fDefaultPaintOrderSettings() {
     return settings;
 }
 
+QStringList fPaintSettingColumns() {
+    QStringList columns;
+    for (const TrecPaintSettingInfo& info : kSettings)
+        columns << QLatin1String(info.column);
+    return columns;
+}
+
 int fPaintSettingOutOfRange(const TrecPaintOrderSettings& settings) {
     for (int s = 0; s < kPaintSettingCount; ++s)
         if (settings[s] < kSettings[s].least || settings[s] > kSettings[s].most)

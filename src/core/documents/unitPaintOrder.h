@@ -43,6 +43,8 @@ struct TrecPaintOrderSettings {
     bool operator==(const TrecPaintOrderSettings&) const = default;
 };
 TrecPaintOrderSettings fDefaultPaintOrderSettings();
+// The settings' columns of tblPaintOrderSettings, in setting order.
+QStringList fPaintSettingColumns();
 
 // The first setting outside its limits, or -1. A coverage of 0 would divide by zero.
 int fPaintSettingOutOfRange(const TrecPaintOrderSettings& settings);

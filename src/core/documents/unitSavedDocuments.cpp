@@ -209,9 +209,7 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
     TDatabase db = OpenCompanyDatabase();
     pRegisterSearchFold(db);
     TStatement q(db, sql);
-    int index = 1;
-    for (const TDbValue& value : where.values)
-        q.bind(index++, value);
+    q.bindAll(where.values);
     QList<TrecSavedDocumentRow> rows;
     const QString paid = QStringLiteral("Paid");
     const QString recurring = QStringLiteral("Recurring");

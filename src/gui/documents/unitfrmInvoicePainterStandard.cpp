@@ -742,14 +742,8 @@ QGroupBox* TfrmInvoicePainterStandard::pBuildPaintNeededGroup(QWidget* parent) {
 void TfrmInvoicePainterStandard::pShowWorkSheetPaint(const TrecWorkSheet* sheet) {
     if (!txtWorkSheetPaint)
         return;
-    // Settings a file brought in out of their limits must not stop every change of the sheet.
-    QString text;
-    if (fPaintSettingOutOfRange(gPaintOrderSettings) >= 0) {
-        text = QStringLiteral("Set the paint order's coverages in Company Information.");
-    } else {
-        const QStringList lines = sheet ? fWorkSheetPaintLines(*sheet, gPaintOrderSettings) : QStringList();
-        text = lines.isEmpty() ? QStringLiteral("None") : lines.join(QLatin1Char('\n'));
-    }
+    const QStringList lines = sheet ? fWorkSheetPaintLines(*sheet, gPaintOrderSettings) : QStringList();
+    const QString text = lines.isEmpty() ? QStringLiteral("None") : lines.join(QLatin1Char('\n'));
     if (txtWorkSheetPaint->toPlainText() != text)
         txtWorkSheetPaint->setPlainText(text);
 }
