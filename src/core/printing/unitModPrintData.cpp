@@ -136,6 +136,14 @@ void pPrintPreview() {
     modPrintData().pPrintPreview();
 }
 
+void pPrintAs(int windowKind, bool preview) {
+    gCurrentWindowKind = windowKind;
+    if (preview)
+        pPrintPreview();
+    else
+        pPrint();
+}
+
 void pCreatePDFFile(const QString& fileName) {
     modPrintData().pCreatePDFFile(fileName);
 }

@@ -103,4 +103,6 @@ TmodPrintData& modPrintData();
 // The entry points, as the windows call them.
 void pPrint();
 void pPrintPreview();
+// A window's own report: the print data module picks the report by the window kind.
+void pPrintAs(int windowKind, bool preview);
 void pCreatePDFFile(const QString& fileName);

@@ -609,11 +609,6 @@ void TfrmCustomer::actDeleteExecute() {
 }
 
 void TfrmCustomer::pPrintCustomerList(bool preview) {
-    // The print data module picks the customer-list report by the window kind; Print is never
-    // enabled in chooser mode, so the kind is the customer list's here.
-    gCurrentWindowKind = wkCustomerList;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    // Print is never enabled in chooser mode, so the kind is the customer list's here.
+    pPrintAs(wkCustomerList, preview);
 }

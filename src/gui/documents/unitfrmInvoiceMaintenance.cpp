@@ -329,9 +329,5 @@ void TfrmInvoiceMaintenance::lstvwInvMaintenanceClick(const QModelIndex& index) 
 }
 
 void TfrmInvoiceMaintenance::pPrintList(bool preview) {
-    gCurrentWindowKind = wkSavedDocuments;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    pPrintAs(wkSavedDocuments, preview);
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -101,6 +102,10 @@ void TfrmPaintOrder::showEvent(QShowEvent* event) {
 
 void TfrmPaintOrder::FormShow() {
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
+    // Nothing to print or export, and no hint, until the order is worked out: an error leaves it empty.
+    for (QAction* a : {actPrintPreview, actPrint, actExportCSV})
+        a->setEnabled(false);
+    lblNothingToOrder->hide();
     const TrecInvHeader& header = gInvHeader;
     lblPaintOrderDocument->setText(
         fPaintOrderDocumentLine(header.strInvName, header.intInvNumber, header.strInvDate));
@@ -130,15 +135,8 @@ void TfrmPaintOrder::FormShow() {
 
 void TfrmPaintOrder::pPrintPaintOrder(bool preview) {
     // The editor underneath prints the document again once this is done.
-    struct TWindowKindRestorer {
-        int kind = gCurrentWindowKind;
-        ~TWindowKindRestorer() { gCurrentWindowKind = kind; }
-    } restorer;
-    gCurrentWindowKind = wkPaintOrder;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    const QScopedValueRollback<int> editorKind(gCurrentWindowKind);
+    pPrintAs(wkPaintOrder, preview);
 }
 
 void TfrmPaintOrder::pExportCsv() {

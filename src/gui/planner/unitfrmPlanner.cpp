@@ -404,11 +404,7 @@ TrecPrintList TfrmPlanner::fShownList() const {
 }
 
 void TfrmPlanner::pPrintList(bool preview) {
-    gCurrentWindowKind = wkPlannerList;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    pPrintAs(wkPlannerList, preview);
 }
 
 bool TfrmPlanner::eventFilter(QObject* watched, QEvent* event) {

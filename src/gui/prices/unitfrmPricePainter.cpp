@@ -300,11 +300,6 @@ bool TfrmPricePainter::fSavePriceItem() {
 }
 
 void TfrmPricePainter::pPrintPriceList(bool preview) {
-    // The print data module picks the price-sheet report by the window kind; Print is never
-    // enabled for a document's saved prices, so the kind is the price sheet's here.
-    gCurrentWindowKind = wkPriceSheet;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    // Print is never enabled for a document's saved prices, so the kind is the price sheet's here.
+    pPrintAs(wkPriceSheet, preview);
 }

@@ -409,11 +409,7 @@ TrecPrintList TfrmReport::fShownReport() const {
 }
 
 void TfrmReport::pPrintReport(bool preview) {
-    gCurrentWindowKind = wkSalesTaxReport;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    pPrintAs(wkSalesTaxReport, preview);
 }
 
 void TfrmReport::pExportCsv() {

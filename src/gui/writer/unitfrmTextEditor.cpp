@@ -105,24 +105,14 @@ void TfrmTextEditor::pEnableSavebtn() {
 }
 
 void TfrmTextEditor::pSaveContract() {
+    // A failed save throws first: the text stays a change, and Save and the closing question offer it.
+    pSaveWriterText(mContract, {txtContractWarrantyName->text(), txtTextEditor->toPlainText()});
     mChanged = false;
     actSave->setEnabled(false);
-    try {
-        pSaveWriterText(mContract, {txtContractWarrantyName->text(), txtTextEditor->toPlainText()});
-    } catch (...) {
-        // The text was not stored: it stays a change, so Save and the closing question still offer it.
-        mChanged = true;
-        actSave->setEnabled(true);
-        throw;
-    }
 }
 
 void TfrmTextEditor::pPrintText(bool preview) {
-    gCurrentWindowKind = mContract ? wkContract : wkWarranty;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    pPrintAs(mContract ? wkContract : wkWarranty, preview);
 }
 
 bool TfrmTextEditor::FormCloseQuery() {
