@@ -147,6 +147,11 @@ void TestBackupRestore::restore_data() {
         << "painter7.db"
         << refused + "the file is damaged, or no database (database disk image is "
                      "malformed)";
+    // Passes the check of its own version, then its upgrade fails on a table it should not hold.
+    QTest::newRow("a backup its upgrade fails on")
+        << "unupgradable"
+        << "painter7.db"
+        << refused + "table tblPaintOrderSettings has no column named intPaintOrderSettingsID";
     QTest::newRow("a backup of a newer program")
         << "newer"
         << "painter7.db" << refused + "it was written by a newer version of Painter Standard";
@@ -187,6 +192,11 @@ void TestBackupRestore::restore() {
         const qsizetype page = 4096;
         bytes.replace(page * 3, page, QByteArray(page, '\xA5'));
         writeBytes(chosen, bytes);
+    } else if (file == QLatin1String("unupgradable")) {
+        TDatabase db(chosen);
+        Execute(db, QStringLiteral("DROP TABLE tblPaintOrderSettings"));
+        Execute(db, QStringLiteral("CREATE TABLE tblPaintOrderSettings(strNote TEXT)"));
+        pSetDatabaseVersion(db, 3);
     } else if (file == QLatin1String("newer")) {
         TDatabase db(chosen);
         pSetDatabaseVersion(db, fSchemaVersion() + 1);

@@ -12,20 +12,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 QString dataFolder() {
     return QFileInfo(fDatabasePath()).absolutePath();
 }
 
-void renameOver(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    if (error)
-        throw EFileCopyError(error.value(), QString::fromLocal8Bit(error.message()));
+EPainterError notRestored(const QString& path, const QString& problem) {
+    return EPainterError(
+        QStringLiteral("%1 cannot be restored: %2.\n\nYour company database was not changed.")
+            .arg(QDir::toNativeSeparators(path), problem));
 }
 } // namespace
 
@@ -52,9 +48,10 @@ void pRestoreCompanyDataFrom(const QString& path) {
     // file used, and the rename below stays on one disk.
     QTemporaryFile copy(QDir(dataFolder()).filePath(fDatabaseFileName() + QStringLiteral(".restore-XXXXXX")));
     QFile source(path);
-    if (!copy.open() || !source.open(QIODevice::ReadOnly))
-        throw EFileCopyError(int(source.isOpen() ? copy.error() : source.error()),
-                             source.isOpen() ? copy.errorString() : source.errorString());
+    if (!source.open(QIODevice::ReadOnly))
+        throw EFileCopyError(int(source.error()), source.errorString());
+    if (!copy.open())
+        throw EFileCopyError(int(copy.error()), copy.errorString());
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
@@ -68,9 +65,7 @@ void pRestoreCompanyDataFrom(const QString& path) {
 
     const QString problem = fDatabaseProblem(copy.fileName(), false, true);
     if (!problem.isEmpty())
-        throw EPainterError(
-            QStringLiteral("%1 cannot be restored: %2.\n\nYour company database was not changed.")
-                .arg(QDir::toNativeSeparators(path), problem));
+        throw notRestored(path, problem);
 
     // The database as it stands is kept, whole, before anything replaces it.
     {
@@ -78,11 +73,22 @@ void pRestoreCompanyDataFrom(const QString& path) {
         BackupDatabase(current, fBeforeRestorePath());
     }
     const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
-    renameOver(copy.fileName(), fDatabasePath());
-    copy.setAutoRemove(false);
+    {
+        // Through the engine, so the file put in place is written to the disk whole first.
+        TDatabase checked(copy.fileName());
+        BackupDatabase(checked, fDatabasePath());
+    }
     QFile::setPermissions(fDatabasePath(), permissions); // as the database had them
-    pUpgradeDatabase();
-    pLoadCompanyData();
+    try {
+        pUpgradeDatabase();
+        pLoadCompanyData();
+    } catch (const EPainterError& error) {
+        // The restored file cannot be brought up to this program: the database goes back as it was.
+        pRenameOver(fBeforeRestorePath(), fDatabasePath());
+        QFile::setPermissions(fDatabasePath(), permissions);
+        pLoadCompanyData();
+        throw notRestored(path, error.message());
+    }
 }
 
 QString fAutomaticBackupFolder() {

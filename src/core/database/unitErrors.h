@@ -1,5 +1,5 @@
 #pragma once
-// The two error kinds that end an operation and reach the user in an error box.
+// The error kinds that end an operation and reach the user in an error box.
 
 #include <QString>
 #include <stdexcept>
@@ -25,11 +25,7 @@ public:
 class EFileCopyError : public EPainterError {
 public:
     EFileCopyError(int code, const QString& text)
-        : EPainterError(QStringLiteral("Error %1 : %2").arg(code).arg(text)), mCode(code) {}
-    int code() const { return mCode; }
-
-private:
-    int mCode;
+        : EPainterError(QStringLiteral("Error %1 : %2").arg(code).arg(text)) {}
 };
 
 // A stored or typed text that does not read as the value it should hold.

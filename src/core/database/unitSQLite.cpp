@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -231,10 +232,15 @@ void BackupDatabase(TDatabase& source, const QString& targetPath) {
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", from, "main");
         if (backup) {
+            // A lock another program keeps is waited for as long as any statement waits, then told.
+            QElapsedTimer waited;
+            waited.start();
             do {
                 rc = sqlite3_backup_step(backup, -1);
-                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < kBusyTimeoutMs)
                     sqlite3_sleep(20);
+                else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    break;
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
             sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE)
@@ -247,10 +253,14 @@ void BackupDatabase(TDatabase& source, const QString& targetPath) {
     if (rc != SQLITE_OK)
         throw EFileCopyError(rc, engineText.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : engineText);
     // Replaces the target in one step; the earlier file stays whole until then.
+    pRenameOver(part.fileName(), targetPath);
+    part.setAutoRemove(false);
+}
+
+void pRenameOver(const QString& from, const QString& to) {
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(part.fileName().toStdU16String()),
-                            std::filesystem::path(targetPath.toStdU16String()), error);
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
     if (error)
         throw EFileCopyError(error.value(), QString::fromLocal8Bit(error.message()));
-    part.setAutoRemove(false);
 }

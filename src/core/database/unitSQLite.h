@@ -107,6 +107,8 @@ void IncrementalVacuum(TDatabase& db);
 // target and renamed over it, so an earlier file of that name stays whole when the copy fails.
 // EFileCopyError with the code and text of the engine or the file system.
 void BackupDatabase(TDatabase& source, const QString& targetPath);
+// Replaces the file `to` by `from` in one step (both on one disk). EFileCopyError.
+void pRenameOver(const QString& from, const QString& to);
 // Test seam: the next compactions fail as on a full disk, until set back to false.
 void pSetCompactionFaultForTest(bool fail);
 void Close(TDatabase& db);
