@@ -15,8 +15,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # The scheduler: the service where there is one, else started by hand (containers, CI). `lpstat -r`
 # exits 0 either way, so its text tells; a socket and pid file left by a scheduler of an earlier
-# boot of this machine would stop a new one.
-scheduler_running() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+# boot of this machine would stop a new one. Its text is read untranslated.
+scheduler_running() { LC_ALL=C lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
 if ! scheduler_running; then
   if ! $sudo_cmd systemctl start cups >/dev/null 2>&1; then
     $sudo_cmd rm -f /run/cups/cups.sock /run/cups/cupsd.pid

@@ -2,6 +2,7 @@
 
 #include "unitApis.h"
 #include "unitAppInfo.h"
+#include "unitCommandGuard.h"
 #include "unitShowMessageBox.h"
 #include "unitUpdateCheck.h"
 #include "unitWindowKit.h"
@@ -40,9 +41,8 @@ TfrmUpdate::TfrmUpdate(QWidget* parent) : QDialog(parent) {
     btnDownloadUpdate->setObjectName(QStringLiteral("btnDownloadUpdate"));
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton* button : {btnDownloadUpdate, btnClose})
-        button->setAutoDefault(false);
-    connect(btnDownloadUpdate, &QPushButton::clicked, this, [this] { btnDownloadUpdateClick(); });
+    pNoDefaultButtons(this);
+    connect(btnDownloadUpdate, &QPushButton::clicked, this, fCommand([this] { btnDownloadUpdateClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     IdHTTP1 = new QNetworkAccessManager(this);
     IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
@@ -73,14 +73,14 @@ void TfrmUpdate::showEvent(QShowEvent* event) {
     if (mShown)
         return;
     mShown = true;
-    FormShow();
+    fRunCommand([this] { FormShow(); });
 }
 
 bool TfrmUpdate::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     // Each time the window becomes the active one, the check runs again.
     if (event->type() == QEvent::WindowActivate && mShown)
-        FormActivate();
+        fRunCommand([this] { FormActivate(); });
     return handled;
 }
 
@@ -147,7 +147,7 @@ void TfrmUpdate::IdHTTP1Work(qint64 done, qint64 total) {
     const int scale = total > std::numeric_limits<int>::max() ? 1024 : 1;
     if (total > 0)
         ProgressBarUpdate->setRange(0, int(total / scale));
-    ProgressBarUpdate->setValue(int(std::min(done, std::max<qint64>(total, done)) / scale));
+    ProgressBarUpdate->setValue(int(done / scale));
 }
 
 void TfrmUpdate::IdHTTP1WorkEnd() {
@@ -172,7 +172,7 @@ void TfrmUpdate::pCheckforUpDate() {
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         IdHTTP1WorkEnd();
-        pVersionArrived(reply);
+        fRunCommand([this, reply] { pVersionArrived(reply); });
         reply->deleteLater();
     });
 }
@@ -233,7 +233,7 @@ void TfrmUpdate::pDownloadUpDate() {
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         IdHTTP1WorkEnd();
-        pInstallerArrived(reply);
+        fRunCommand([this, reply] { pInstallerArrived(reply); });
         reply->deleteLater();
     });
 }
