@@ -572,18 +572,17 @@ void renameKind(int invNumber, const QString& kind) {
             {kind, invNumber});
 }
 
-// Makes the saved document current; conversions work on real documents, never on blank forms.
-void loadSaved(int invNumber) {
+QString referenceTo(const TrecInvHeader& header) {
+    return header.strInvName + QLatin1Char(' ') + QString::number(header.intInvNumber);
+}
+} // namespace
+
+void pLoadSavedDocument(int invNumber) {
     gBlankInvoiceMode = false;
     gNewDocument = false;
     gInvHeader.intInvNumber = invNumber;
     pLoadInvoice();
 }
-
-QString referenceTo(const TrecInvHeader& header) {
-    return header.strInvName + QLatin1Char(' ') + QString::number(header.intInvNumber);
-}
-} // namespace
 
 void pConvertToWorkOrder(int invNumber) {
     renameKind(invNumber, kWorkOrder);
@@ -594,14 +593,14 @@ void pConvertToInvoice(int invNumber) {
 }
 
 void pConvertToCredit(int invNumber) {
-    loadSaved(invNumber);
+    pLoadSavedDocument(invNumber);
     gInvHeader.strFromInvNameNumber = referenceTo(gInvHeader);
     gInvHeader.strInvName = kCredit;
     pSaveInvoice();
 }
 
 int fCreatePastDueNotice(int invNumber) {
-    loadSaved(invNumber);
+    pLoadSavedDocument(invNumber);
     gInvHeader.strFromInvNameNumber = referenceTo(gInvHeader);
     gInvHeader.strInvName = kPastDue;
     gNewDocument = true;
@@ -611,7 +610,7 @@ int fCreatePastDueNotice(int invNumber) {
 }
 
 void pChangeToPaidInFull(int invNumber) {
-    loadSaved(invNumber);
+    pLoadSavedDocument(invNumber);
     gInvHeader.strPaidInFull = true;
     pSaveInvoice();
 }

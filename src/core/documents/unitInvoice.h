@@ -60,6 +60,9 @@ void pDeleteInvoiceData();
 void pDeleteSavedPrices();
 void pSaveSavedPrices();
 
+// Makes the saved document current, as a real document, never a blank form.
+void pLoadSavedDocument(int invNumber);
+
 // Conversions of a saved document, as offered by the saved-documents window. Those that load and
 // save leave the converted document current.
 void pConvertToWorkOrder(int invNumber);

@@ -50,10 +50,7 @@ QList<int> pPrintRecurringInvoices() {
         return copies;
     for (int number : numbers) {
         gCurrentWindowKind = wkDocument;
-        gBlankInvoiceMode = false;
-        gNewDocument = false;
-        gInvHeader.intInvNumber = number;
-        pLoadInvoice();
+        pLoadSavedDocument(number);
         // The copy is a new invoice: it posts as one, and takes back nothing of its source.
         gInvHeader.intInvNumber = fGetInvoiceNumber();
         gNewDocument = true;

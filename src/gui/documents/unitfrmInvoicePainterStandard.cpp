@@ -230,7 +230,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     actPaintOrder = action("actPaintOrder", QStringLiteral("Paint Order"), QStringLiteral("report"));
     pSetHint(actPaintOrder, QStringLiteral("How much paint, primer and wallpaper the job needs"));
     actPaintOrder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    actPaintOrder->setVisible(!fIsBasic());
+    actPaintOrder->setVisible(fOffers(TFeature::PaintOrder));
     setTag(actTaxOption1, 1);
     setTag(actTaxOption2, 2);
     setTag(actTaxOption3, 3);
@@ -261,7 +261,7 @@ void TfrmInvoicePainterStandard::pBuildToolBar() {
     addActions({actTaxOption1, actTaxOption2, actTaxOption3, actTaxExempt, actPaidDeposit,
                 actAddSignatureLine, actPrintContract, actPrintWarranty, actAddInvoiceNotes, actAddCustomer,
                 actAddPriceItem, actAddWorkSheet, actRemoveWorkSheet});
-    if (!fIsBasic())
+    if (fOffers(TFeature::PaintOrder))
         addAction(actPaintOrder);
     actSave->setShortcut(QKeySequence::Save);
     actPrint->setShortcut(QKeySequence::Print);
@@ -1104,12 +1104,8 @@ void TfrmInvoicePainterStandard::pChangeData() {
 
     // 5. Totals.
     pCalculateTotals();
-    if (fIsPro()) {
-        const bool paid = gInvHeader.strPaidInFull;
+    if (fIsPro())
         pSetPaidInFullAndRecurring();
-        if (paid != gInvHeader.strPaidInFull)
-            pCalculateTotals(); // what is owed follows the cleared flag
-    }
 
     // 6. Completeness of the sheet being edited.
     const bool onWorkSheetPage = PageControlInvoice->currentIndex() == 1;
@@ -1199,7 +1195,7 @@ void TfrmInvoicePainterStandard::pChangeData() {
         txtAreaTotal->setText(Curr(fWorkSheetTotalValue(sheet)));
         pShowWorkSheetPaint(&sheet);
     }
-    actPaintOrder->setEnabled(!fIsBasic() && !lstvwInvoiceData.isEmpty());
+    actPaintOrder->setEnabled(!lstvwInvoiceData.isEmpty());
     lblTotal->setText(fIsPro() && gInvHeader.strPaidInFull
                           ? QStringLiteral("Paid In Full")
                           : cmbInvoiceType->currentText() + QStringLiteral(" Total"));
@@ -1233,11 +1229,7 @@ void TfrmInvoicePainterStandard::pSetPaidInFullAndRecurring() {
         ckbxRecurring->setEnabled(false);
         ckbxRecurring->setChecked(false);
     }
-    if (ckbxRecurring->isChecked()) {
-        if (gInvHeader.strPaidInFull)
-            pInformationMessage(QStringLiteral("Invoice can not be Recurring and Paid In Full"));
-        gInvHeader.strPaidInFull = false;
-    }
+    // Paid in full was settled above, so a recurring invoice here is never paid in full.
     gInvHeader.strRecurring = ckbxRecurring->isChecked();
 }
 

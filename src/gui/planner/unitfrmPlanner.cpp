@@ -156,7 +156,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lvActivityEdit, 2);
     resize(900, 700);
 
-    mPrintList = std::make_unique<TPrintListLink>(wkPlannerList, [this] { return fShownList(); });
+    mPrintList = std::make_unique<TPrintListLink>(wkPlannerList, [this] { return fPrintList(); });
 }
 
 TfrmPlanner::~TfrmPlanner() = default;
@@ -388,15 +388,8 @@ QString TfrmPlanner::fDatesCaption() const {
     }
 }
 
-TrecPrintList TfrmPlanner::fShownList() const {
-    TrecPrintList list;
-    for (int r = 0; r < lvActivityEdit->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem* item = lvActivityEdit->topLevelItem(r);
-        TrecListRow row{item->text(0), {}};
-        for (int c = 1; c < kListColumns; ++c)
-            row.subItems << item->text(c);
-        list.rows << row;
-    }
+TrecPrintList TfrmPlanner::fPrintList() const {
+    TrecPrintList list = ::fShownList(lvActivityEdit->model());
     list.typeIndex = cmboPlannerType->currentIndex();
     list.typeText = cmboPlannerType->currentText();
     list.caption = fDatesCaption();

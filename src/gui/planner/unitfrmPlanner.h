@@ -54,7 +54,7 @@ private:
     // tag 7: an activity of the list; tag 10: a new activity on the selected day.
     void pEditActivity(int tag);
     void pPrintList(bool preview);
-    TrecPrintList fShownList() const;
+    TrecPrintList fPrintList() const;
     QString fDatesCaption() const;
 
     QToolBar* ToolBarPlanner;
