@@ -1,5 +1,6 @@
 // The painting document editor and its notes and paid/deposit dialogs, driven as a user would.
 #include "TestSupport.h"
+#include "tst_editor_support.h"
 #include "tst_print_support.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
@@ -84,27 +85,6 @@ bool isRed(QWidget* w) {
            w->palette().color(QPalette::ButtonText) == QColor(Qt::red);
 }
 
-void spin(QWidget* editor, const char* name, int value) {
-    auto* box = child<QSpinBox>(editor, name);
-    QVERIFY(box->isEnabled());
-    // The editors are read-only, so the user steps with the arrow keys.
-    box->setFocus();
-    while (box->value() < value)
-        QTest::keyClick(box, Qt::Key_Up);
-    while (box->value() > value)
-        QTest::keyClick(box, Qt::Key_Down);
-}
-
-void press(QWidget* editor, const char* name) {
-    auto* button = editor->findChild<QAbstractButton*>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QVERIFY2(button->isEnabled() && button->isVisible(), name);
-    // Check boxes and radio buttons react on their indicator and caption, not on empty space.
-    const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
-}
-
 // Picks the customer whose row shows lastName in the customer window the next Add Customer opens.
 void chooseCustomerOnNextOpen(const QString& lastName) {
     QTimer::singleShot(0, [lastName] {
@@ -141,19 +121,6 @@ void setJoeBlow() {
     gInvHeader.strCustMainPhone = QStringLiteral("225-123-4567");
 }
 
-// The Bedroom of the pricing example: Interior walls and ceiling 12 x 10 x 8, two coats, one trim
-// coat, washed.
-void fillBedroom(QWidget* editor) {
-    auto* name = child<QLineEdit>(editor, "txtAreaName");
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Bedroom"));
-    spin(editor, "SpinEditAreaLength", 12);
-    spin(editor, "SpinEditAreaWidth", 10);
-    spin(editor, "SpinEditAreaHeight", 8);
-    spin(editor, "SpinEditNumOfPaintCoats", 2);
-    spin(editor, "SpinEditNumOfTrimCoats", 1);
-    press(editor, "ckbxWash");
-}
 } // namespace
 
 class TestDocumentEditor : public QObject {

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,11 +30,11 @@ inline void onModal(std::function<void(QWidget*)> script) {
     });
 }
 
-// A click where a user clicks: a check box on its indicator, a button in its middle.
+// A click where a user clicks: a check box or radio button on its indicator, a button in its middle.
 inline void press(QWidget* window, const char* name) {
     auto* button = control<QAbstractButton>(window, name);
     QVERIFY2(button->isEnabled() && button->isVisible(), name);
-    const bool indicator = qobject_cast<QCheckBox*>(button);
+    const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     QTest::mouseClick(button, Qt::LeftButton, {},
                       indicator ? QPoint(6, button->height() / 2) : button->rect().center());
 }
@@ -41,6 +42,7 @@ inline void press(QWidget* window, const char* name) {
 // The editor's spin boxes are stepped with the arrow keys.
 inline void spin(QWidget* window, const char* name, int value) {
     auto* box = control<QSpinBox>(window, name);
+    QVERIFY2(box->isEnabled(), name);
     box->setFocus();
     while (box->value() < value)
         QTest::keyClick(box, Qt::Key_Up);
