@@ -34,10 +34,9 @@ QHash<QString, QStringList> expectedTables() {
     return tables;
 }
 
-QString fMissingTablesAndColumns(TDatabase& db) {
+QString fMissingTablesAndColumns(TDatabase& db, int version) {
     QHash<QString, QStringList> expected = expectedTables();
     // A file of an earlier version gets these tables from its upgrade.
-    const int version = fDatabaseVersion(db);
     for (const TrecUpgradeStep& step : fUpgradeSteps())
         if (step.toVersion > version)
             for (const QString& table : step.newTables)
@@ -92,6 +91,15 @@ QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough)
     }
     try {
         TDatabase db(path);
+        // The cheap refusal first: a whole check reads every page.
+        const int version = fDatabaseVersion(db);
+        if (thorough && version > fSchemaVersion())
+            return QStringLiteral(
+                       "it was written by a newer version of %1 (database version %2; this program "
+                       "reads up to %3)")
+                .arg(fProductTitle())
+                .arg(version)
+                .arg(fSchemaVersion());
         {
             TStatement check = Prepare(db, thorough ? QStringLiteral("PRAGMA integrity_check")
                                                     : QStringLiteral("PRAGMA quick_check"));
@@ -101,14 +109,7 @@ QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough)
             if (findings != QStringList{QStringLiteral("ok")})
                 return QStringLiteral("the file is damaged (%1)").arg(findings.join(QStringLiteral("; ")));
         }
-        if (thorough && fDatabaseVersion(db) > fSchemaVersion())
-            return QStringLiteral(
-                       "it was written by a newer version of %1 (database version %2; this program "
-                       "reads up to %3)")
-                .arg(fProductTitle())
-                .arg(fDatabaseVersion(db))
-                .arg(fSchemaVersion());
-        return fMissingTablesAndColumns(db);
+        return fMissingTablesAndColumns(db, version);
     } catch (const EDatabaseError& error) {
         return QStringLiteral("the file is damaged, or no database (%1)").arg(error.message());
     }

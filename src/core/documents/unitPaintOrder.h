@@ -89,7 +89,7 @@ TPaintNeeds fWorkSheetPaintNeeds(const TrecWorkSheet& sheet, const TrecPaintOrde
 
 // A need in the product's unit (gallons, rolls, spools), not rounded.
 double fPaintQuantity(int product, qint64 need, const TrecPaintOrderSettings& settings);
-// "2.01 gal", "14.08 rolls", "1.00 spool".
+// "2.01 gal", "14.08 rolls", "1.00 spools": a figure with decimals reads in the plural.
 QString fPaintQuantityText(int product, double quantity);
 // What the work sheet page shows: "Interior wall paint: 2.01 gal", one line per product needed.
 QStringList fWorkSheetPaintLines(const TrecWorkSheet& sheet, const TrecPaintOrderSettings& settings);

@@ -1,6 +1,5 @@
 #include "unitSalesTaxReport.h"
 
-#include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitCsv.h"
 #include "unitErrors.h"
