@@ -465,14 +465,14 @@ std::vector<TrecBuildStatement> fPaintOrderSettingsStatements() {
     // Also run on older files, which may hold the table already.
     TBuilder b;
     b.ifMissing = true;
-    QStringList columns{QStringLiteral("intPaintOrderSettingsID INTEGER PRIMARY KEY")};
+    QStringList cols{QStringLiteral("intPaintOrderSettingsID INTEGER PRIMARY KEY")};
     std::vector<TDbValue> values{1};
     const TrecPaintOrderSettings defaults = fDefaultPaintOrderSettings();
     for (int s = 0; s < kPaintSettingCount; ++s) {
-        columns << QLatin1String(fPaintSettingInfo(s).column) + QStringLiteral(" INTEGER");
+        cols << QLatin1String(fPaintSettingInfo(s).column) + QStringLiteral(" INTEGER");
         values.push_back(defaults[s]);
     }
-    b.create(QStringLiteral("tblPaintOrderSettings"), columns);
-    b.insert(QStringLiteral("tblPaintOrderSettings"), names(columns), std::move(values));
+    b.create(QStringLiteral("tblPaintOrderSettings"), cols);
+    b.insert(QStringLiteral("tblPaintOrderSettings"), names(cols), std::move(values));
     return std::move(b.statements);
 }

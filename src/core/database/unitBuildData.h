@@ -13,8 +13,6 @@ struct TrecBuildStatement {
     std::vector<TDbValue> values;
 };
 
-// Runs one statement with its values bound.
-
 // Every CREATE TABLE followed by its INSERTs, in creation order. today dates the sample activities.
 std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDate& today);
 
