@@ -24,7 +24,7 @@ QLabel* brandLabel(QWidget* parent, const QString& text, const QColor& color, in
 }
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+TfrmAbout::TfrmAbout(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
     setFixedSize(305, 337);
 
@@ -70,9 +70,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 }
 
-void TfrmAbout::showEvent(QShowEvent* event) {
+void TfrmAbout::FormShow() {
     pShowFormInformation();
-    QDialog::showEvent(event);
     btnOK->setFocus();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

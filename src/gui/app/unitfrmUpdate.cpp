@@ -27,7 +27,7 @@ constexpr qint64 kLongestVersionText = 64;
 constexpr int kTransferTimeoutMs = 30000;
 } // namespace
 
-TfrmUpdate::TfrmUpdate(QWidget* parent) : QDialog(parent) {
+TfrmUpdate::TfrmUpdate(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmUpdate"));
     lblUpdateInfo = new QLabel(this);
     lblUpdateInfo->setObjectName(QStringLiteral("lblUpdateInfo"));
@@ -68,18 +68,10 @@ TfrmUpdate::~TfrmUpdate() {
         QApplication::restoreOverrideCursor();
 }
 
-void TfrmUpdate::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
-}
-
 bool TfrmUpdate::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     // Each time the window becomes the active one, the check runs again.
-    if (event->type() == QEvent::WindowActivate && mShown)
+    if (event->type() == QEvent::WindowActivate && fShown())
         fRunCommand([this] { FormActivate(); });
     return handled;
 }
@@ -101,17 +93,9 @@ void TfrmUpdate::pShowFormInformation() {
     pSetHint(btnDownloadUpdate, QStringLiteral("Download updates"));
 }
 
-void TfrmUpdate::closeEvent(QCloseEvent* event) {
-    if (!FAllowClose) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TfrmUpdate::reject() {
-    if (FAllowClose)
-        QDialog::reject();
+bool TfrmUpdate::FormCloseQuery() {
+    // Not while a transfer runs.
+    return FAllowClose;
 }
 
 void TfrmUpdate::pShowStatus(const QString& first, const QString& second) {

@@ -2,7 +2,7 @@
 // The update window: asks the download server whether a newer version of this product exists, and on
 // request downloads its installer, checks it arrived whole, and hands over to it once the user agrees.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 #include <QPointer>
 #include <memory>
 
@@ -15,7 +15,7 @@ class QPushButton;
 class QTemporaryFile;
 class QUrl;
 
-class TfrmUpdate : public QDialog {
+class TfrmUpdate : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmUpdate(QWidget* parent = nullptr);
@@ -25,13 +25,11 @@ public:
     bool fAllowClose() const { return FAllowClose; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool FormCloseQuery() override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void FormActivate();
     void pShowFormInformation();
     void pCheckforUpDate();
@@ -57,5 +55,4 @@ private:
     std::unique_ptr<QTemporaryFile> mInstaller; // removed unless it is handed to the desktop
     bool mInstallerWriteFailed = false;
     bool FAllowClose = true;
-    bool mShown = false;
 };

@@ -53,7 +53,7 @@ QString keptText(const QString& shown, const QString& loaded, int maxLength) {
 }
 } // namespace
 
-TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
+TfrmCustomer::TfrmCustomer(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmCustomer"));
     pCreateToolBar();
     pgctrlCustomer = new QStackedWidget(this);
@@ -69,6 +69,7 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : QDialog(parent) {
     mController = new TListEditController(
         {this, actSave, actCancel, lstvCustomers, kSaveQuestion, [this] { return fStoreCustomer(); },
          [this] { pShowCustomerList(); }, [this](QTreeWidgetItem* item) { lstvCustomersClick(item); }});
+    pAskWith(mController);
 
     // The report prints the customers the list shows, in list order, each read again by its ID.
     mPrintList = std::make_unique<TPrintListLink>(wkCustomerList,
@@ -304,11 +305,7 @@ void TfrmCustomer::pPlaceTaxTermsAndNotes(int firstRow) {
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void TfrmCustomer::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
+void TfrmCustomer::FormShow() {
     pShowCustomerList();
     pShowFormInformation();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
@@ -369,14 +366,11 @@ void TfrmCustomer::pHideEditionFields() {
     pPlaceTaxTermsAndNotes(0);
 }
 
-void TfrmCustomer::closeEvent(QCloseEvent* event) {
-    mController->pCloseEvent(event);
-    if (event->isAccepted())
-        pCloseSavingForm();
-}
-
-void TfrmCustomer::reject() {
-    close();
+bool TfrmCustomer::FormCloseQuery() {
+    if (!fAskToSaveChanges())
+        return false;
+    pCloseSavingForm();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

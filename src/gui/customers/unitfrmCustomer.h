@@ -5,7 +5,7 @@
 
 #include "unitCustomerData.h"
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 #include <memory>
 
 class QAction;
@@ -24,7 +24,7 @@ class TPrintListLink;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TfrmCustomer : public QDialog {
+class TfrmCustomer : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmCustomer(QWidget* parent = nullptr);
@@ -36,10 +36,8 @@ public:
     void pEnablePrintButton();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    // Escape goes through the same question as closing.
-    void reject() override;
+    void FormShow() override;
+    bool FormCloseQuery() override;
 
 private:
     void pCreateToolBar();
@@ -123,5 +121,4 @@ private:
     std::unique_ptr<TPrintListLink> mPrintList;
     TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
-    bool mShown = false;
 };

@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmCustomerBasic::TfrmCustomerBasic(QWidget* parent) : QDialog(parent) {
+TfrmCustomerBasic::TfrmCustomerBasic(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmCustomerBasic"));
 
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
@@ -67,11 +67,7 @@ QLineEdit* TfrmCustomerBasic::makeField(const char* name, int maxLength, const c
     return field;
 }
 
-void TfrmCustomerBasic::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
+void TfrmCustomerBasic::FormShow() {
     pShowFormInformation();
     actOK->setEnabled(false);
     txtCustCmpnyName->setFocus();

@@ -2,20 +2,20 @@
 // The Basic edition's customer dialog: the customer of the current document is typed in here and
 // never stored in the customer list.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QGroupBox;
 class QLineEdit;
 class QToolBar;
 
-class TfrmCustomerBasic : public QDialog {
+class TfrmCustomerBasic : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmCustomerBasic(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
     QLineEdit* makeField(const char* name, int maxLength, const char* hint);
@@ -36,5 +36,4 @@ private:
     QLineEdit* txtCustState;
     QLineEdit* txtCustZipCode;
     QLineEdit* txtCustMainPhone;
-    bool mShown = false;
 };

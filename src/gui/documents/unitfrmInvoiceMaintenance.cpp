@@ -122,7 +122,7 @@ void TSavedDocumentsModel::sort(int column, Qt::SortOrder order) {
     layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : QDialog(parent) {
+TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmInvoiceMaintenance"));
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
                            QStringLiteral("Close"));
@@ -206,14 +206,6 @@ TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : QDialog(parent
 }
 
 TfrmInvoiceMaintenance::~TfrmInvoiceMaintenance() = default;
-
-void TfrmInvoiceMaintenance::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
-}
 
 void TfrmInvoiceMaintenance::FormShow() {
     pShowFormInformation();

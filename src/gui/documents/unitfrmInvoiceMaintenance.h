@@ -5,8 +5,8 @@
 
 #include "unitSavedDocuments.h"
 
+#include "unitPainterDialog.h"
 #include <QAbstractTableModel>
-#include <QDialog>
 #include <memory>
 
 class QAction;
@@ -40,7 +40,7 @@ private:
     Qt::SortOrder mSortOrder = Qt::AscendingOrder;
 };
 
-class TfrmInvoiceMaintenance : public QDialog {
+class TfrmInvoiceMaintenance : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmInvoiceMaintenance(QWidget* parent = nullptr);
@@ -51,11 +51,8 @@ public:
     QAction* actPrint;
     QAction* actHelp;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void pShowFormInformation();
     void pSetComboMaintenanceItems();
     void pSetComboSearchItems();
@@ -77,5 +74,4 @@ private:
 
     std::unique_ptr<TPrintListLink> mPrintList;
     int mLoading = 0;
-    bool mShown = false;
 };

@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : QDialog(parent) {
+TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmInvoiceNotes"));
     setFixedSize(520, 360);
     auto* toolBar = new QToolBar(this);
@@ -35,8 +35,7 @@ TfrmInvoiceNotes::TfrmInvoiceNotes(QWidget* parent) : QDialog(parent) {
     connect(tlbtnCancel, &QAction::triggered, this, fCommand([this] { tlbtnCancelClick(); }));
 }
 
-void TfrmInvoiceNotes::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TfrmInvoiceNotes::FormShow() {
     pShowFormInformation();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // Edits the free notes printed on the current document.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QPlainTextEdit;
 
-class TfrmInvoiceNotes : public QDialog {
+class TfrmInvoiceNotes : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmInvoiceNotes(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
     void pShowFormInformation();

@@ -165,7 +165,7 @@ TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent)
     : TfrmInvoicePainterStandard(parent, TEditorVariant::Standard) {}
 
 TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent, TEditorVariant variant)
-    : QDialog(parent), mVariant(variant) {
+    : TPainterDialog(parent), mVariant(variant) {
     switch (variant) {
     case TEditorVariant::Pro:
         setObjectName(QStringLiteral("TfrmInvoicePainter"));
@@ -846,14 +846,6 @@ void TfrmInvoicePainterStandard::pWireWorkSheetControls() {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-void TfrmInvoicePainterStandard::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!bShownOnce) {
-        bShownOnce = true;
-        fRunCommand([this] { FormShow(); });
-    }
-}
 
 void TfrmInvoicePainterStandard::FormShow() {
     PageControlInvoice->setCurrentIndex(0);
@@ -1561,18 +1553,8 @@ bool TfrmInvoicePainterStandard::FormCloseQuery() {
     // Basic documents are not stored, so there is nothing to ask.
     if (bDeleted || fIsBasic())
         return true;
-    if (bSaveEnabled) {
-        switch (fYesNoCancelMessage(QStringLiteral("Save changes to ") + fKindAndNumber() +
-                                    QStringLiteral("?"))) {
-        case QMessageBox::Yes:
-            pSaveInvData();
-            return true;
-        case QMessageBox::No:
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (bSaveEnabled)
+        return fAskToSaveChanges();
     if (!lstvwInvoiceData.isEmpty() && !bWorkSheetComplete) {
         const QString document = fKindAndNumber();
         const TMessageResult answer =
@@ -1585,22 +1567,20 @@ bool TfrmInvoicePainterStandard::FormCloseQuery() {
     return true;
 }
 
-void TfrmInvoicePainterStandard::closeEvent(QCloseEvent* event) {
-    // Stays open unless the questions let it close; a save that fails on the way keeps it open too.
-    bool mayClose = false;
-    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
-    event->setAccepted(mayClose);
+bool TfrmInvoicePainterStandard::fHasUnsavedChanges() const {
+    return bSaveEnabled;
+}
+
+QString TfrmInvoicePainterStandard::fSaveQuestion() const {
+    return QStringLiteral("Save changes to ") + fKindAndNumber() + QStringLiteral("?");
+}
+
+bool TfrmInvoicePainterStandard::fSaveChanges() {
+    pSaveInvData();
+    return true;
 }
 
 void TfrmInvoicePainterStandard::pSetSaveEnabled(bool enabled) {
     bSaveEnabled = enabled;
     actSave->setEnabled(enabled);
-}
-
-void TfrmInvoicePainterStandard::reject() {
-    // Escape goes through the same questions as Close.
-    bool mayClose = false;
-    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
-    if (mayClose)
-        QDialog::reject();
 }

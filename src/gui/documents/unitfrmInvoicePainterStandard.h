@@ -2,7 +2,7 @@
 // The painting document editor: customer, kind, date, terms, taxes, notes and the work sheets of the
 // current document, with its totals on screen after every change.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QButtonGroup;
@@ -24,7 +24,7 @@ struct TrecWorkSheet;
 // The editions' editors share this window; each differs only where its edition offers more or less.
 enum class TEditorVariant { Basic, Standard, Pro };
 
-class TfrmInvoicePainterStandard : public QDialog {
+class TfrmInvoicePainterStandard : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmInvoicePainterStandard(QWidget* parent = nullptr);
@@ -37,9 +37,6 @@ public:
 
 protected:
     TfrmInvoicePainterStandard(QWidget* parent, TEditorVariant variant);
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void pBuildToolBar();
@@ -49,8 +46,11 @@ private:
     QWidget* pBuildTotalsPanel();
     void pWireWorkSheetControls();
 
-    void FormShow();
-    bool FormCloseQuery();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    bool fHasUnsavedChanges() const override;
+    QString fSaveQuestion() const override;
+    bool fSaveChanges() override;
     void pShowFormInformation();
     void pLoadInvoiceData();
     void pLoadCustomerInformation();
@@ -211,5 +211,4 @@ private:
     int iWorkSheetIndex = 0;
     int mShowingSheet = 0; // controls are being filled from the sheet
     bool bDeleted = false;
-    bool bShownOnce = false;
 };

@@ -20,7 +20,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmManualInvoice::TfrmManualInvoice(QWidget* parent) : QDialog(parent) {
+TfrmManualInvoice::TfrmManualInvoice(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmManualInvoice"));
     tlbtnClose = fMakeAction(this, "tlbtnClose", QStringLiteral("Close"), QStringLiteral("close"),
                              QStringLiteral("Close"));
@@ -70,14 +70,6 @@ TfrmManualInvoice::TfrmManualInvoice(QWidget* parent) : QDialog(parent) {
     layout->addWidget(SpinEditNumOfManualInvToPrint, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     resize(294, 293);
-}
-
-void TfrmManualInvoice::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
 }
 
 void TfrmManualInvoice::FormShow() {

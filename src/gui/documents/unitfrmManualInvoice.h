@@ -2,7 +2,7 @@
 // Numbered blank forms to fill in by hand: each printed form takes the next document number and is
 // stored as a document of its kind, so hand-written copies and saved documents share one numbering.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -11,7 +11,7 @@ class QLabel;
 class QSpinBox;
 class QToolBar;
 
-class TfrmManualInvoice : public QDialog {
+class TfrmManualInvoice : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmManualInvoice(QWidget* parent = nullptr);
@@ -19,11 +19,8 @@ public:
     QAction* tlbtnClose;
     QAction* tlbarbtnPrint;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void pLoadInvNames();
     void pLoadPaymentTerms();
     void pShowFormInformation();
@@ -37,7 +34,6 @@ private:
     QCheckBox* ckbxAddSignatureLine;
     QLabel* lblNumOfInvToPrint;
     QSpinBox* SpinEditNumOfManualInvToPrint;
-    bool mShown = false;
 };
 
 // The date line of a blank form, printed where a document's date stands.

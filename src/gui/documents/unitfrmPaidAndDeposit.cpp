@@ -32,7 +32,7 @@ QString fGeneralNumber(double value) {
 }
 } // namespace
 
-TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : QDialog(parent) {
+TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmPaidAndDeposit"));
     setFixedSize(400, 230);
     auto* toolBar = new QToolBar(this);
@@ -88,8 +88,7 @@ TfrmPaidAndDeposit::TfrmPaidAndDeposit(QWidget* parent) : QDialog(parent) {
     connect(tlbtnCancel, &QAction::triggered, this, fCommand([this] { tlbtnCancelClick(); }));
 }
 
-void TfrmPaidAndDeposit::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TfrmPaidAndDeposit::FormShow() {
     pShowFormInformation();
     pSetFormData();
 }

@@ -2,20 +2,20 @@
 // Sets the deposit required on an estimate, work order or change order, or the amount paid and the
 // paid-in-full flag of an invoice, credit or past-due notice.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-class TfrmPaidAndDeposit : public QDialog {
+class TfrmPaidAndDeposit : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmPaidAndDeposit(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
     void pShowFormInformation();

@@ -30,7 +30,7 @@ QLabel* label(QWidget* parent, const char* name) {
 }
 } // namespace
 
-TfrmPaintOrder::TfrmPaintOrder(QWidget* parent) : QDialog(parent) {
+TfrmPaintOrder::TfrmPaintOrder(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmPaintOrder"));
     setWindowTitle(QStringLiteral("Paint Order"));
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
@@ -90,14 +90,6 @@ TfrmPaintOrder::TfrmPaintOrder(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblPaintOrderNote);
     pNoDefaultButtons(this);
     resize(760, 440);
-}
-
-void TfrmPaintOrder::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
 }
 
 void TfrmPaintOrder::FormShow() {

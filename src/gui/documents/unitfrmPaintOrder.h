@@ -5,14 +5,14 @@
 
 #include "unitPaintOrder.h"
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QLabel;
 class QToolBar;
 class QTreeWidget;
 
-class TfrmPaintOrder : public QDialog {
+class TfrmPaintOrder : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmPaintOrder(QWidget* parent = nullptr);
@@ -23,11 +23,8 @@ public:
     QAction* actExportCSV;
     QAction* actHelp;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void pPrintPaintOrder(bool preview);
     void pExportCsv();
 
@@ -40,5 +37,4 @@ private:
     QLabel* lblPaintOrderNote;
 
     QList<TrecPaintOrderRow> mRows;
-    bool mShown = false;
 };

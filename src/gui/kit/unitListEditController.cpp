@@ -5,7 +5,6 @@
 #include "unitWindowKit.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QTreeWidget>
 
@@ -42,25 +41,4 @@ void TListEditController::pCancel() {
         }
     }
     mSetup.showList();
-}
-
-bool TListEditController::fMayClose() {
-    if (!fHasUnsavedChanges())
-        return true;
-    switch (fYesNoCancelMessage(mSetup.saveQuestion)) {
-    case QMessageBox::Yes: {
-        // A save that fails keeps the window open with the record as typed.
-        bool saved = false;
-        fRunCommand([this, &saved] { saved = mSetup.save(); });
-        return saved;
-    }
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TListEditController::pCloseEvent(QCloseEvent* event) {
-    event->setAccepted(fMayClose());
 }

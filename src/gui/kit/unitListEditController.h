@@ -1,16 +1,16 @@
 #pragma once
 // The browse/edit modes of a list window (customers, price sheet, and the windows to come): a list to
 // pick a record from and an edit area for it. The window's Save action is its record of unsaved
-// changes. Save stores and returns to the list; Cancel and closing ask the window's question while
-// there are unsaved changes (Yes saves, No discards, Cancel keeps editing); Escape closes; Enter on a
-// row does what a click does.
+// changes. Save stores and returns to the list; Cancel asks the window's question while there are
+// unsaved changes (Yes saves, No discards, Cancel keeps editing); Enter on a row does what a click
+// does. Closing and Escape ask the same question through the window base, which the window hands
+// this controller (TPainterDialog::pAskWith).
 
 #include <QObject>
 #include <QString>
 #include <functional>
 
 class QAction;
-class QCloseEvent;
 class QDialog;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,19 +29,17 @@ struct TrecListEditSetup {
 class TListEditController : public QObject {
     Q_OBJECT
 public:
-    // Connects Save, Cancel and the list; the window forwards closeEvent and reject.
+    // Connects Save, Cancel and the list.
     explicit TListEditController(TrecListEditSetup setup);
 
     bool fHasUnsavedChanges() const;
+    const QString& fSaveQuestion() const { return mSetup.saveQuestion; }
+    // Stores the record being edited, staying in the edit area; false when nothing was stored.
+    bool fSaveRecord() { return mSetup.save(); }
     // Save: stores the record and returns to the list; false when nothing was stored.
     bool fSave();
     // Cancel: the question when there are changes, then back to the list.
     void pCancel();
-    // The window's close query: true when it may close (the question answered Yes with a successful
-    // save, or No), false to stay open.
-    bool fMayClose();
-    // For the window's closeEvent: accepts or ignores the event by fMayClose.
-    void pCloseEvent(QCloseEvent* event);
 
 private:
     TrecListEditSetup mSetup;

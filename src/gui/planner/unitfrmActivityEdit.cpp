@@ -26,7 +26,7 @@ constexpr int kNotesLimit = 250;
 const QTime kFirstHour(8, 0);
 } // namespace
 
-TfrmActivityEdit::TfrmActivityEdit(QWidget* parent) : QDialog(parent) {
+TfrmActivityEdit::TfrmActivityEdit(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmActivityEdit"));
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"));
     actSave =
@@ -110,14 +110,6 @@ TfrmActivityEdit::TfrmActivityEdit(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form, 1);
     pNoDefaultButtons(this);
     resize(480, 340);
-}
-
-void TfrmActivityEdit::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
 }
 
 void TfrmActivityEdit::FormShow() {
@@ -263,15 +255,4 @@ bool TfrmActivityEdit::FormCloseQuery() {
     default:
         return false;
     }
-}
-
-void TfrmActivityEdit::closeEvent(QCloseEvent* event) {
-    bool mayClose = false;
-    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
-    mClosing = false;
-    event->setAccepted(mayClose);
-}
-
-void TfrmActivityEdit::reject() {
-    close();
 }

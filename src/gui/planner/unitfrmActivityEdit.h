@@ -2,7 +2,7 @@
 // One planner activity: its text, priority, start and end and notes; saved as one row per day it
 // spans, or deleted.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -12,7 +12,7 @@ class QPlainTextEdit;
 class QTimeEdit;
 class QToolBar;
 
-class TfrmActivityEdit : public QDialog {
+class TfrmActivityEdit : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmActivityEdit(QWidget* parent = nullptr);
@@ -22,14 +22,9 @@ public:
     QAction* actCancel;
     QAction* actDelete;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
-    void FormShow();
-    bool FormCloseQuery();
+    void FormShow() override;
+    bool FormCloseQuery() override;
     void pFormInformation();
     // Every control reports here by its tag: start date 1, end date 2, start time 3, end time 4,
     // activity 5, notes 6, Cancel 9, Save 11, Delete 12, priority 16.
@@ -49,5 +44,4 @@ private:
     QString mMasterID;
     bool mClosing = false; // a command closes the dialog: no second question
     int mLoading = 0;
-    bool mShown = false;
 };

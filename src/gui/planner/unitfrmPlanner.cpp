@@ -50,10 +50,11 @@ QString dayAndTime(const QDateTime& moment) {
 }
 } // namespace
 
-TfrmPlanner::TfrmPlanner(QWidget* parent) : QDialog(parent) {
+TfrmPlanner::TfrmPlanner(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmPlanner"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setMinimumSize(750, 600);
+    pKeepMaximizedIn(apPlannerShow);
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"));
     actNewActivity = fMakeAction(this, "actNewActivity", QStringLiteral("New Activity"),
                                  QStringLiteral("add"), {}, QKeySequence::New);
@@ -161,17 +162,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : QDialog(parent) {
 
 TfrmPlanner::~TfrmPlanner() = default;
 
-void TfrmPlanner::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
-}
-
 void TfrmPlanner::FormShow() {
-    if (gAppPreferences[apPlannerShow])
-        setWindowState(windowState() | Qt::WindowMaximized);
     pShowFormInformation();
     FCurrentDate = fToday();
     pSearchPlannerActivity(FCurrentDate.year());
@@ -401,17 +392,11 @@ void TfrmPlanner::pPrintList(bool preview) {
 }
 
 bool TfrmPlanner::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && mShown) {
+    if (event->type() == QEvent::Resize && fShown()) {
         if (watched == sgCalenderDay)
             pSizeCalendar();
         else if (watched == lvActivityEdit)
             pSetListViewWidth();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmPlanner::done(int result) {
-    // However the window ends, it is remembered maximized or not.
-    gAppPreferences[apPlannerShow] = isMaximized();
-    QDialog::done(result);
 }

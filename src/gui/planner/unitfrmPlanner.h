@@ -5,8 +5,8 @@
 #include "unitPlanner.h"
 #include "unitReportFeeds.h"
 
+#include "unitPainterDialog.h"
 #include <QDate>
-#include <QDialog>
 #include <memory>
 
 class QAction;
@@ -19,7 +19,7 @@ class QToolButton;
 class QTreeWidget;
 class TPrintListLink;
 
-class TfrmPlanner : public QDialog {
+class TfrmPlanner : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmPlanner(QWidget* parent = nullptr);
@@ -34,12 +34,10 @@ public:
     QDate fCurrentDate() const { return FCurrentDate; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void pShowFormInformation();
     void pSearchPlannerActivity(int year);
     void pDrawCalendar();
@@ -70,5 +68,4 @@ private:
     TrecPlannerYear mMarks;
     TrecCalendarMonth mMonth;
     std::unique_ptr<TPrintListLink> mPrintList;
-    bool mShown = false;
 };

@@ -50,7 +50,7 @@ constexpr int kPriceLimit = 10;
 const QString kSaveQuestion = QStringLiteral("Save changes to this Price Item?");
 } // namespace
 
-TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
+TfrmPricePainter::TfrmPricePainter(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmPricePainter"));
     pCreateToolBar();
     pCreateListAndEditArea();
@@ -61,6 +61,7 @@ TfrmPricePainter::TfrmPricePainter(QWidget* parent) : QDialog(parent) {
                                                lstPrice->setFocus();
                                            },
                                            [this](QTreeWidgetItem* item) { lstPriceClick(item); }});
+    pAskWith(mController);
 
     // The report prints the rows of the list as shown.
     mPrintList =
@@ -167,11 +168,7 @@ void TfrmPricePainter::pCreateListAndEditArea() {
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void TfrmPricePainter::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
+void TfrmPricePainter::FormShow() {
     pShowFormInformation();
     pClearEditArea();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
@@ -184,14 +181,6 @@ void TfrmPricePainter::pShowFormInformation() {
     txtPriceItmDiscription->setToolTip(QStringLiteral("Name of Price Item"));
     txtLaborPrice->setToolTip(QStringLiteral("Enter a Labor Price"));
     txtMatPrice->setToolTip(QStringLiteral("Enter a Material Price"));
-}
-
-void TfrmPricePainter::closeEvent(QCloseEvent* event) {
-    mController->pCloseEvent(event);
-}
-
-void TfrmPricePainter::reject() {
-    close();
 }
 
 // ---------------------------------------------------------------------------------------------

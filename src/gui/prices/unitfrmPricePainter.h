@@ -3,7 +3,7 @@
 // window it edits the general sheet; opened from the document editor it edits the prices saved
 // with the current document.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 #include <memory>
 
 class QAction;
@@ -17,17 +17,14 @@ class QTreeWidgetItem;
 class TListEditController;
 class TPrintListLink;
 
-class TfrmPricePainter : public QDialog {
+class TfrmPricePainter : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmPricePainter(QWidget* parent = nullptr);
     ~TfrmPricePainter() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    // Escape goes through the same question as closing.
-    void reject() override;
+    void FormShow() override;
 
 private:
     void pCreateToolBar();
@@ -64,5 +61,4 @@ private:
     std::unique_ptr<TPrintListLink> mPrintList;
     TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
-    bool mShown = false;
 };

@@ -130,7 +130,7 @@ void TRvRenderPreview::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------------------------
 // Window
 
-TfrmPrntPreview::TfrmPrntPreview(QWidget* parent) : QDialog(parent) {
+TfrmPrntPreview::TfrmPrntPreview(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmPrntPreview"));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -212,11 +212,7 @@ void TfrmPrntPreview::pSetPages(const TReportPages& pages) {
     pSetMenuButtons();
 }
 
-void TfrmPrntPreview::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShownOnce)
-        return;
-    mShownOnce = true;
+void TfrmPrntPreview::FormShow() {
     pShowFormInformation();
     pSetMenuButtons();
 }

@@ -3,7 +3,7 @@
 
 #include "unitReportEngine.h"
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 #include <QWidget>
 
 class QAction;
@@ -45,7 +45,7 @@ private:
     void pResize();
 };
 
-class TfrmPrntPreview : public QDialog {
+class TfrmPrntPreview : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmPrntPreview(QWidget* parent = nullptr);
@@ -65,7 +65,7 @@ public:
     QAction* actNextPage = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private slots:
     void actCloseExecute();
@@ -75,7 +75,6 @@ private slots:
     void pSelectAPageToView();
 
 private:
-    bool mShownOnce = false;
     void FormCreate();
     void pShowFormInformation();
     void pSetMenuButtons();

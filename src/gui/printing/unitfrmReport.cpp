@@ -58,7 +58,7 @@ QDate firstOfMonth(const QDate& date) {
 }
 } // namespace
 
-TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent) {
+TfrmReport::TfrmReport(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmReport"));
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
                            QStringLiteral("Close"));
@@ -187,14 +187,6 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent) {
 }
 
 TfrmReport::~TfrmReport() = default;
-
-void TfrmReport::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
-}
 
 bool TfrmReport::eventFilter(QObject* watched, QEvent* event) {
     // The column widths follow the list's width.

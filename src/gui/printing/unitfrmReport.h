@@ -6,8 +6,8 @@
 #include "unitReportFeeds.h"
 #include "unitSalesTaxReport.h"
 
+#include "unitPainterDialog.h"
 #include <QDate>
-#include <QDialog>
 #include <QImage>
 #include <memory>
 
@@ -23,7 +23,7 @@ class QToolBar;
 class QTreeWidget;
 class TPrintListLink;
 
-class TfrmReport : public QDialog {
+class TfrmReport : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmReport(QWidget* parent = nullptr);
@@ -39,11 +39,10 @@ public:
     QImage fChartImage() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void pShowFormInformation();
     // Type and mode from the radio groups; tag 1 to 4 moves the start or end month back or on.
     void pSetReportType(int tag);
@@ -81,5 +80,4 @@ private:
     std::array<TrecReportColumn, kReportColumns> mColumns{};
 
     std::unique_ptr<TPrintListLink> mPrintList;
-    bool mShown = false;
 };

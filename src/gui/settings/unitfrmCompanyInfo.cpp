@@ -99,7 +99,7 @@ QString fRateText(double rate) {
 }
 } // namespace
 
-TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent) {
+TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmCompanyInfo"));
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
                            QStringLiteral("Close"));
@@ -639,14 +639,6 @@ void TfrmCompanyInfo::pWireChanges() {
 // ---------------------------------------------------------------------------------------------
 // Opening, saving, closing
 
-void TfrmCompanyInfo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
-}
-
 void TfrmCompanyInfo::FormShow() {
     PageControlCompanyInfo->setCurrentWidget(tbCompanyInfo);
     pShowFormInformation();
@@ -656,7 +648,6 @@ void TfrmCompanyInfo::FormShow() {
         pShowNumOfPmtTerms();
         pGetTheLogo();
     }
-    bMayClose = true;
     txtCompName->setFocus();
     actSave->setEnabled(false);
     pHideEditionFeatures();
@@ -866,7 +857,6 @@ bool TfrmCompanyInfo::fSaveCompInfo() {
             pShowPage(tbTaxs);
             pInformationMessage(QStringLiteral("Please enter a Tax Name for Tax Option %1.").arg(n + 1));
             txtTaxName[n]->setFocus();
-            bMayClose = false;
             return false;
         }
     }
@@ -880,7 +870,6 @@ bool TfrmCompanyInfo::fSaveCompInfo() {
                                 .arg(QLatin1String(info.unit), QLatin1String(info.caption)));
         spinEditPaintOrder[std::size_t(wrong)]->setFocus();
         spinEditPaintOrder[std::size_t(wrong)]->selectAll();
-        bMayClose = false;
         return false;
     }
     // The logo file first, written aside and renamed into place; the rows then in one transaction.
@@ -892,34 +881,20 @@ bool TfrmCompanyInfo::fSaveCompInfo() {
         bLogoChanged = false;
     }
     pSaveCompanySettings(settings);
-    bMayClose = true;
     actSave->setEnabled(false);
     return true;
 }
 
-void TfrmCompanyInfo::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (!actSave->isEnabled()) {
-        event->accept();
-        return;
-    }
-    switch (fYesNoCancelMessage(kSaveQuestion)) {
-    case QMessageBox::Yes: {
-        bool saved = false;
-        fRunCommand([this, &saved] { saved = fSaveCompInfo(); });
-        event->setAccepted(saved && bMayClose);
-        break;
-    }
-    case QMessageBox::No:
-        event->accept();
-        break;
-    default:
-        break;
-    }
+bool TfrmCompanyInfo::fHasUnsavedChanges() const {
+    return actSave->isEnabled();
 }
 
-void TfrmCompanyInfo::reject() {
-    close();
+QString TfrmCompanyInfo::fSaveQuestion() const {
+    return kSaveQuestion;
+}
+
+bool TfrmCompanyInfo::fSaveChanges() {
+    return fSaveCompInfo();
 }
 
 // ---------------------------------------------------------------------------------------------

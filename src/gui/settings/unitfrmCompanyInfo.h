@@ -5,7 +5,7 @@
 
 #include "unitCompanyData.h"
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 #include <QImage>
 #include <array>
 
@@ -24,7 +24,7 @@ class QSpinBox;
 class QStackedWidget;
 class QToolBar;
 
-class TfrmCompanyInfo : public QDialog {
+class TfrmCompanyInfo : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmCompanyInfo(QWidget* parent = nullptr);
@@ -40,11 +40,6 @@ public:
     QAction* actGeneralInformationPage;
     QAction* actPlannerPage;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     QWidget* fBuildCompanyPage();
     QWidget* fBuildTaxPage();
@@ -56,7 +51,10 @@ private:
     QWidget* fBuildPlannerPage();
     void pWireChanges();
 
-    void FormShow();
+    void FormShow() override;
+    bool fHasUnsavedChanges() const override;
+    QString fSaveQuestion() const override;
+    bool fSaveChanges() override;
     void pShowFormInformation();
     void pFillControls(const TrecCompanySettings& settings);
     void pHideEditionFeatures();
@@ -179,9 +177,7 @@ private:
 
     int iSelectedPmtTerm = -1;
     bool bLogoChanged = false;
-    bool bMayClose = true;
     QImage mLogo;         // the picture the previews show; null without a logo
     QByteArray mLogoJpeg; // what is written when the logo changed
     int mLoading = 0;
-    bool mShown = false;
 };

@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmTextEditor::TfrmTextEditor(QWidget* parent) : QDialog(parent) {
+TfrmTextEditor::TfrmTextEditor(QWidget* parent) : TPainterDialog(parent) {
     setObjectName(QStringLiteral("TfrmTextEditor"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"));
@@ -54,14 +54,6 @@ TfrmTextEditor::TfrmTextEditor(QWidget* parent) : QDialog(parent) {
     layout->addLayout(titleRow);
     layout->addWidget(txtTextEditor, 1);
     resize(800, 640);
-}
-
-void TfrmTextEditor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown)
-        return;
-    mShown = true;
-    fRunCommand([this] { FormShow(); });
 }
 
 void TfrmTextEditor::FormShow() {
@@ -115,26 +107,15 @@ void TfrmTextEditor::pPrintText(bool preview) {
     pPrintAs(mContract ? wkContract : wkWarranty, preview);
 }
 
-bool TfrmTextEditor::FormCloseQuery() {
-    if (!mChanged)
-        return true;
-    switch (fYesNoCancelMessage(QStringLiteral("Save changes to ") + FDocumentName + QStringLiteral("?"))) {
-    case QMessageBox::Yes:
-        pSaveContract();
-        return true;
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+bool TfrmTextEditor::fHasUnsavedChanges() const {
+    return mChanged;
 }
 
-void TfrmTextEditor::closeEvent(QCloseEvent* event) {
-    bool mayClose = false;
-    fRunCommand([this, &mayClose] { mayClose = FormCloseQuery(); });
-    event->setAccepted(mayClose);
+QString TfrmTextEditor::fSaveQuestion() const {
+    return QStringLiteral("Save changes to ") + FDocumentName + QStringLiteral("?");
 }
 
-void TfrmTextEditor::reject() {
-    close();
+bool TfrmTextEditor::fSaveChanges() {
+    pSaveContract();
+    return true;
 }

@@ -2,14 +2,14 @@
 // The contract and warranty writer: the title and text of the company's standard contract, or of its
 // standard warranty, edited, saved and printed.
 
-#include <QDialog>
+#include "unitPainterDialog.h"
 
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
 
-class TfrmTextEditor : public QDialog {
+class TfrmTextEditor : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmTextEditor(QWidget* parent = nullptr);
@@ -20,14 +20,11 @@ public:
     QAction* actPrint;
     QAction* actHelp;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
-    void FormShow();
-    bool FormCloseQuery();
+    void FormShow() override;
+    bool fHasUnsavedChanges() const override;
+    QString fSaveQuestion() const override;
+    bool fSaveChanges() override;
     void pShowFormInformation();
     void pOpenContractWarranty();
     void pEnableSavebtn();
@@ -41,5 +38,4 @@ private:
     bool mContract = true;
     bool mChanged = false; // the text differs from what is stored
     int mLoading = 0;
-    bool mShown = false;
 };
