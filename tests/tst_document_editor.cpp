@@ -149,6 +149,7 @@ private slots:
     void closingQuestions();
     void closingFromTheWorkSheetPageAsksToo();
     void aFailedSaveOnClosingKeepsTheEditor();
+    void aBlankFormIsGivenADateBeforeItIsSaved();
     void pdfDialogProposesKindAndNumber();
     void printGoesToTheDefaultPrinter();
     void deleteClosesWithoutSaving();
@@ -582,6 +583,44 @@ void TestDocumentEditor::aFailedSaveOnClosingKeepsTheEditor() {
     QCOMPARE(
         TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblInvData WHERE intInvNumber = 500")),
         QStringLiteral("1"));
+}
+
+void TestDocumentEditor::aBlankFormIsGivenADateBeforeItIsSaved() {
+    TTestDataFolder folder;
+    // A blank credit form as the blank-forms window stores it.
+    gNewDocument = true;
+    pLoadInvoice();
+    gBlankInvoiceMode = true;
+    gInvHeader.strInvName = kCredit;
+    gInvHeader.strInvDate = kBlankFormDate;
+    pSaveInvoice();
+    gBlankInvoiceMode = false;
+    const int number = gInvHeader.intInvNumber;
+
+    openSaved(number, [&](TfrmInvoicePainterStandard* e) {
+        newDocumentWithSheet(e);
+        fillBedroom(e);
+        press(e, "btnCompleteWorkSheet");
+        // Everything a credit needs but its date: Save waits for it.
+        QVERIFY(!child<QAction>(e, "actSave")->isEnabled());
+        QCOMPARE(child<QLabel>(e, "lblRequiredDataLine")->text(),
+                 QStringLiteral("Required Information Needed:\n* Select a Date"));
+        auto* date = child<QDateEdit>(e, "dateTimePickerInvoice");
+        QCOMPARE(date->text(), QStringLiteral("Choose a date"));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QStringLiteral("12/1/2026"));
+        QCOMPARE(date->date(), QDate(2026, 12, 1));
+        QVERIFY(child<QAction>(e, "actSave")->isEnabled());
+        child<QAction>(e, "actSave")->trigger();
+    });
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT strInvDate FROM tblInvHeader WHERE intInvNumber = %1").arg(number)),
+             QStringLiteral("12/1/2026"));
+    // The credit posts its figures to the month it was given, and nothing was taken back for the form.
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT intReportYear||'/'||intReportMonth||' '||"
+                                                    "round(dbLbrTotal + dbMatTotal, 2) FROM tblReport")),
+             QStringLiteral("2026/12 -396.92"));
 }
 
 void TestDocumentEditor::pdfDialogProposesKindAndNumber() {

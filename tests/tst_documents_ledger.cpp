@@ -218,6 +218,17 @@ void TestDocumentsLedger::blankFormsPostNothing() {
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvDate FROM tblInvHeader")),
              QStringLiteral("Date:____/____/________"));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("0"));
+    // Work on a blank form needs its date first: figures without one belong to no month.
+    const QString before = TTestDataFolder::dumpDatabase();
+    lstvwInvoiceData = {fBedroom()};
+    pCalculateTotals();
+    QVERIFY_THROWS_EXCEPTION(EConvertError, pSaveInvoice());
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    // Its deletion takes nothing back.
+    pDeleteInvoice();
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")),
+             QStringLiteral("0"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("0"));
 }
 
 PAINTER_CORE_TEST_MAIN(TestDocumentsLedger)

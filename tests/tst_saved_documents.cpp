@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,8 @@ private slots:
     void blankFormsAreNumberedPrintedAndStored();
     void blankFormsOfEachEdition_data();
     void blankFormsOfEachEdition();
+    void blankFormsOpenWholeAndCanBeDeleted_data();
+    void blankFormsOpenWholeAndCanBeDeleted();
 
 private:
     TWindowOutputs mOutputs;
@@ -544,6 +547,66 @@ void TestSavedDocuments::blankFormsOfEachEdition() {
              signature);
     // A blank credit is stored, but its date is no date: nothing goes to the tax ledger.
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvName FROM tblInvHeader")), kind);
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("0"));
+}
+
+void TestSavedDocuments::blankFormsOpenWholeAndCanBeDeleted_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : {kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue})
+        QTest::newRow(qPrintable(kind)) << 2 << kind;
+    QTest::newRow("Change Order") << 3 << kChangeOrder;
+}
+
+void TestSavedDocuments::blankFormsOpenWholeAndCanBeDeleted() {
+    QFETCH(QString, kind);
+    pSetEditionForTest(TEdition(FETCH(int, edition)));
+    TTestDataFolder folder;
+    // Stored as the blank-forms window stores a form: number, kind, terms and foot note, no date yet.
+    gNewDocument = true;
+    pLoadInvoice();
+    gBlankInvoiceMode = true;
+    gInvHeader.strInvName = kind;
+    gInvHeader.strInvDate = kBlankFormDate;
+    gInvHeader.strCustPymntTerms = QStringLiteral("Half now, half on completion");
+    gInvHeader.intInvFootNotes = 2;
+    pSaveInvoice();
+    gBlankInvoiceMode = false;
+    const QString number = QString::number(gInvHeader.intInvNumber);
+    const QString ledger = TTestDataFolder::dumpDatabase();
+
+    TfrmInvoiceMaintenance w;
+    w.show();
+    chooseType(&w, mtViewAll);
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(editor, "the editor did not open");
+        QCOMPARE(editor->windowTitle(), kind + QLatin1Char(' ') + number);
+        QCOMPARE(control<QComboBox>(editor, "cmbPaymentTerms")->currentText(),
+                 QStringLiteral("Half now, half on completion"));
+        QCOMPARE(control<QComboBox>(editor, "cmbFootNotes")->currentIndex(), 2);
+        auto* date = control<QDateEdit>(editor, "dateTimePickerInvoice");
+        QCOMPARE(date->text(), QStringLiteral("Choose a date"));
+        QVERIFY(control<QLabel>(editor, "lblRequiredDataLine")
+                    ->text()
+                    .contains(QStringLiteral("* Select a Date")));
+        QVERIFY(!editor->findChild<QAction*>(QStringLiteral("actSave"))->isEnabled());
+        whole = true;
+        editor->close();
+    });
+    clickRow(&w, number);
+    QVERIFY(whole);
+    QVERIFY(MessageBoxSeam::shown().isEmpty());        // no error on the way, no question on closing
+    QCOMPARE(TTestDataFolder::dumpDatabase(), ledger); // opening and closing stored nothing
+
+    chooseType(&w, mtDelete);
+    MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    clickRow(&w, number);
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{QStringLiteral("Question: Delete %1 %2?").arg(kind, number)});
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")),
+             QStringLiteral("0"));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblReport")), QStringLiteral("0"));
 }
 

@@ -25,33 +25,6 @@ const QStringList& forwardChain() {
 }
 } // namespace
 
-bool fSameKind(const QString& kind, const QString& name) {
-    return kind.toUpper() == name.toUpper();
-}
-
-bool fIsDepositKind(const QString& kind) {
-    return fSameKind(kind, kEstimate) || fSameKind(kind, kWorkOrder) || fSameKind(kind, kChangeOrder);
-}
-
-QString fKnownKindName(const QString& kind) {
-    for (const QString& name : {kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue})
-        if (fSameKind(kind, name))
-            return name;
-    return QString();
-}
-
-QStringList fInvoiceTypeNamesOf(TEdition edition) {
-    switch (edition) {
-    case TEdition::Basic:
-        return {kEstimate, kInvoice};
-    case TEdition::Pro:
-        return {kEstimate, kWorkOrder, kChangeOrder, kInvoice, kCredit, kPastDue};
-    case TEdition::Standard:
-        break;
-    }
-    return {kEstimate, kWorkOrder, kInvoice, kCredit, kPastDue};
-}
-
 void pInitInvoiceTypes() {
     gInvoiceTypeNames = fInvoiceTypeNamesOf(fEdition());
     switch (fEdition()) {
@@ -109,9 +82,11 @@ QString fInvoiceTitle() {
     const int days = gCmpnyInvData.gEstimateValidDays;
     auto validUntil = [days] { return fDateToDb(fDbToDate(gInvHeader.strInvDate).addDays(days)); };
     const QString& reference = gInvHeader.strFromInvNameNumber;
-    if (fSameKind(kind, kEstimate) && days > 0)
+    // A blank form's date is still to be written in, so it is valid until nothing yet.
+    const bool dated = !fIsBlankFormDate(gInvHeader.strInvDate);
+    if (fSameKind(kind, kEstimate) && days > 0 && dated)
         return QStringLiteral("Estimate Valid Until ") + validUntil();
-    if (fSameKind(kind, kChangeOrder) && days > 0)
+    if (fSameKind(kind, kChangeOrder) && days > 0 && dated)
         return QStringLiteral("Change Order Valid Until ") + validUntil();
     if (fSameKind(kind, kCredit) && !reference.isEmpty())
         return QStringLiteral("Credit for ") + reference;
@@ -440,10 +415,14 @@ void pSaveInvoice() {
     // Everything that can fail on the document's own values fails here, before any row is written.
     pCheckHeaderRanges(gInvHeader);
     checkLines(lstvwInvoiceData);
-    // A blank form carries no figures and only a placeholder for its date: it has nothing to post.
+    // A blank form keeps its placeholder only while it holds no work: figures without a date could
+    // not be posted to the month they belong to.
+    if (fIsBlankFormDate(gInvHeader.strInvDate) && !lstvwInvoiceData.isEmpty())
+        throw EConvertError(QStringLiteral("%1 %2 needs a date before it can be saved.")
+                                .arg(gInvHeader.strInvName)
+                                .arg(number));
     const QList<TrecLedgerPosting> postings =
-        gBlankInvoiceMode ? QList<TrecLedgerPosting>()
-                          : fLedgerPostings(gInvHeader, gLaborTotals, gMaterialTotals, gSavedData);
+        fLedgerPostings(gInvHeader, gLaborTotals, gMaterialTotals, gSavedData);
     TrecInvHeader header = gInvHeader;
     if (fSameKind(header.strInvName, kCredit))
         header.strPaidInFull = false; // a credit is settled by its posting

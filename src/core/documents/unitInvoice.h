@@ -2,31 +2,16 @@
 // Document kinds, numbering, titles, kind conversions and the storage of the current document.
 
 #include "unitAppInfo.h"
+#include "unitDocumentKinds.h"
 
 #include <QString>
 #include <QStringList>
-
-// The six kind names. Kinds are compared by name without regard to case.
-inline const QString kEstimate = QStringLiteral("Estimate");
-inline const QString kWorkOrder = QStringLiteral("Work Order");
-inline const QString kChangeOrder = QStringLiteral("Change Order");
-inline const QString kInvoice = QStringLiteral("Invoice");
-inline const QString kCredit = QStringLiteral("Credit");
-inline const QString kPastDue = QStringLiteral("Past Due");
 
 // The edition's kinds in offering order, and the most work sheets one document may hold.
 extern QStringList gInvoiceTypeNames;
 extern int gMaxWorkSheets;
 
-bool fSameKind(const QString& kind, const QString& name);
-// Estimate, Work Order, Change Order: the customer is asked for a deposit.
-bool fIsDepositKind(const QString& kind);
-// The canonical spelling of one of the six names, or an empty text for any other kind.
-QString fKnownKindName(const QString& kind);
-
 // Start-up: the kind list and sheet limit of the edition; resets the shared document flags.
-// The kinds of documents an edition writes, in offering order.
-QStringList fInvoiceTypeNamesOf(TEdition edition);
 void pInitInvoiceTypes();
 
 // The number the next new document takes (0 without the settings row).

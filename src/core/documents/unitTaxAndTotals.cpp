@@ -2,7 +2,7 @@
 
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
-#include "unitInvoice.h"
+#include "unitDocumentKinds.h"
 #include "unitPainterData.h"
 #include "unitSQLite.h"
 
@@ -139,7 +139,12 @@ TrecLedgerPosting posting(const TTotals& labor, const TTotals& material, double 
 
 QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTotals& laborTotals,
                                          const TTotals& materialTotals, const TrecSavedData& snapshot) {
+    // A blank form holds no figures: it posted nothing and posts nothing until it is given a date.
+    if (fIsBlankFormDate(snapshot.strInvDate))
+        return fLedgerPostings(header, laborTotals, materialTotals, TrecSavedData());
     QList<TrecLedgerPosting> postings;
+    if (fIsBlankFormDate(header.strInvDate))
+        return postings;
     if (fSameKind(header.strInvName, kInvoice)) {
         // Take back what the last save posted, then post what holds now.
         if (snapshot.strPaidInFull)
@@ -155,6 +160,8 @@ QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTot
 }
 
 QList<TrecLedgerPosting> fTakeBackPostings(const TrecSavedData& stored) {
+    if (fIsBlankFormDate(stored.strInvDate))
+        return {};
     if (fSameKind(stored.strInvName, kInvoice) && stored.strPaidInFull)
         return {posting(stored.dbLaborTotals, stored.dbMaterialTotals, -1, stored.strInvDate)};
     if (fSameKind(stored.strInvName, kCredit))

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,6 +47,42 @@
 
 namespace {
 const char* const kTag = "Tag";
+
+// What the date picker shows while a blank form's date is still to be chosen.
+const QString kNoDateYet = QStringLiteral("Choose a date");
+
+// While the picker holds its lowest date, which stands for "no date yet", a real date is reached from
+// today by mouse and keyboard alike: the calendar opens on today's month, typing a digit starts
+// from today's date at its first part, and an arrow key steps to today.
+class TDateStillToChoose : public QObject {
+public:
+    explicit TDateStillToChoose(QDateEdit* picker) : QObject(picker), mPicker(picker) {
+        picker->installEventFilter(this);
+        picker->calendarWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (mPicker->date() != mPicker->minimumDate())
+            return false;
+        if (event->type() == QEvent::Show && watched == mPicker->calendarWidget()) {
+            mPicker->calendarWidget()->setCurrentPage(fToday().year(), fToday().month());
+        } else if (event->type() == QEvent::KeyPress && watched == mPicker) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            const bool step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+            if (step || (!key->text().isEmpty() && key->text().at(0).isDigit())) {
+                mPicker->setDate(fToday());
+                mPicker->setCurrentSectionIndex(0);
+                mPicker->setSelectedSection(mPicker->sectionAt(0));
+                return step;
+            }
+        }
+        return false;
+    }
+
+private:
+    QDateEdit* mPicker;
+};
 
 // Where each work sheet control's value goes in the sheet.
 int fPositionOfTag(int tag) {
@@ -379,6 +417,10 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     dateTimePickerInvoice->setObjectName(QStringLiteral("dateTimePickerInvoice"));
     dateTimePickerInvoice->setCalendarPopup(true);
     dateTimePickerInvoice->setDisplayFormat(fShortDateFormat());
+    // A blank form opened here has no date yet: the picker's lowest date stands for that, shown as a
+    // request, and its calendar opens on today's month.
+    dateTimePickerInvoice->setSpecialValueText(kNoDateYet);
+    new TDateStillToChoose(dateTimePickerInvoice);
     lblInvoiceInfo = new QLabel(invoiceGroup);
     lblInvoiceInfo->setObjectName(QStringLiteral("lblInvoiceInfo"));
     QFont infoFont = lblInvoiceInfo->font();
@@ -399,8 +441,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     auto* invoiceLayout = new QFormLayout(invoiceGroup);
     invoiceLayout->addRow(buddyLabel(QStringLiteral("Invoice Type:"), cmbInvoiceType, invoiceGroup),
                           cmbInvoiceType);
-    invoiceLayout->addRow(buddyLabel(QStringLiteral("Date:"), dateTimePickerInvoice, invoiceGroup),
-                          dateTimePickerInvoice);
+    lblInvoiceDate = buddyLabel(QStringLiteral("Date:"), dateTimePickerInvoice, invoiceGroup);
+    invoiceLayout->addRow(lblInvoiceDate, dateTimePickerInvoice);
     invoiceLayout->addRow(lblInvoiceInfo);
     invoiceLayout->addRow(btnAddNotes);
     invoiceLayout->addRow(buddyLabel(QStringLiteral("Foot Note:"), cmbFootNotes, invoiceGroup), cmbFootNotes);
@@ -956,8 +998,11 @@ void TfrmInvoicePainterStandard::pLoadInvoiceData() {
                            ckbxHangBoarder, ckbxRemoveBoarder})
         box->setChecked(false);
     pLoadInvNames();
-    dateTimePickerInvoice->setDate(gInvHeader.strInvDate.isEmpty() ? fToday()
-                                                                   : fDbToDate(gInvHeader.strInvDate));
+    if (fIsBlankFormDate(gInvHeader.strInvDate))
+        dateTimePickerInvoice->setDate(dateTimePickerInvoice->minimumDate());
+    else
+        dateTimePickerInvoice->setDate(gInvHeader.strInvDate.isEmpty() ? fToday()
+                                                                       : fDbToDate(gInvHeader.strInvDate));
     pLoadCustomerInformation();
     pLoadPaymentTerms();
     cmbPaymentTerms->setEditText(gInvHeader.strCustPymntTerms);
@@ -1050,7 +1095,8 @@ void TfrmInvoicePainterStandard::pChangeData() {
     // 1. Header from the controls.
     gInvHeader.strInvName = cmbInvoiceType->currentText();
     setWindowTitle(fKindAndNumber());
-    gInvHeader.strInvDate = fDateToDb(dateTimePickerInvoice->date());
+    const bool dated = dateTimePickerInvoice->date() != dateTimePickerInvoice->minimumDate();
+    gInvHeader.strInvDate = dated ? fDateToDb(dateTimePickerInvoice->date()) : kBlankFormDate;
     gInvHeader.strCustPymntTerms = cmbPaymentTerms->currentText();
     lblInvoiceInfo->setText(fInvoiceTitle());
     // Only Pro offers a discount and the recurring mark; the other editions clear them at every change.
@@ -1116,6 +1162,7 @@ void TfrmInvoicePainterStandard::pChangeData() {
     pMark(lblAreaWidth, QStringLiteral("Area Width"), false);
     pMark(lblAreaHeight, QStringLiteral("Area Height"), false);
     pMark(lblAddNewWorkSheet, QStringLiteral("Add a new Work Sheet"), false);
+    pMark(lblInvoiceDate, QStringLiteral("Date:"), false);
     QString required = QStringLiteral("Required Information Needed:");
     bool showRequired = false;
 
@@ -1149,6 +1196,11 @@ void TfrmInvoicePainterStandard::pChangeData() {
         } else {
             pMark(btnAddCustomer, QStringLiteral("Change Customer"), false);
         }
+        if (!dated) {
+            pMark(lblInvoiceDate, QStringLiteral("* Date:"), true);
+            showRequired = true;
+            required += QStringLiteral("\r\n* Select a Date");
+        }
         if (lstvwInvoiceData.isEmpty()) {
             pMark(lblAddNewWorkSheet, QStringLiteral("* Add a new Work Sheet"), true);
             showRequired = true;
@@ -1165,7 +1217,7 @@ void TfrmInvoicePainterStandard::pChangeData() {
 
     // 10, 11. Commands.
     btnCompleteWorkSheet->setEnabled(bWorkSheetComplete);
-    const bool valid = hasSheet && !txtCustInformation->toPlainText().isEmpty() &&
+    const bool valid = dated && hasSheet && !txtCustInformation->toPlainText().isEmpty() &&
                        fWorkSheetTotalValue(lstvwInvoiceData.at(iWorkSheetIndex)) > 0 && bWorkSheetComplete;
     pSetSaveEnabled(valid);
     for (QAction* a : {actPrint, actPrintPreview, actPDF})

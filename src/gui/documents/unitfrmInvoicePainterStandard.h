@@ -134,6 +134,7 @@ private:
     QCheckBox* ckbxAddContract = nullptr;
     QCheckBox* ckbxAddWarranty = nullptr;
     QComboBox* cmbInvoiceType;
+    QLabel* lblInvoiceDate;
     QDateEdit* dateTimePickerInvoice;
     QLabel* lblInvoiceInfo;
     QPushButton* btnAddNotes;

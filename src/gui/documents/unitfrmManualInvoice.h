@@ -35,6 +35,3 @@ private:
     QLabel* lblNumOfInvToPrint;
     QSpinBox* SpinEditNumOfManualInvToPrint;
 };
-
-// The date line of a blank form, printed where a document's date stands.
-inline const QString kBlankFormDate = QStringLiteral("Date:____/____/________");
