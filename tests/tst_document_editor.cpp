@@ -1017,7 +1017,9 @@ void TestDocumentEditor::paidAndDepositDialog() {
         QCOMPARE(gInvHeader.dbDepositAmount, 250.0);
         QVERIFY(!gInvHeader.strPaidInFull);
     } else {
-        QCOMPARE(gInvHeader.dbPaidAmount, 0.0); // an empty amount stores 0
+        // The amount paid is what the payments add up to: the one payment the amount stood for.
+        QCOMPARE(gInvHeader.dbPaidAmount, 100.0);
+        QCOMPARE(gPayments.size(), 1);
         QVERIFY(gInvHeader.strPaidInFull);
     }
 }
@@ -1028,13 +1030,13 @@ void TestDocumentEditor::paidAndDepositRejectsALoneSeparator() {
     gInvHeader.strInvName = kInvoice;
     gInvHeader.dbPaidAmount = 40;
     onDialog("TfrmPaidAndDeposit", [](QDialog* d) {
-        auto* amount = d->findChild<QLineEdit*>(QStringLiteral("txtPaidAndDeposit"));
+        auto* amount = d->findChild<QLineEdit*>(QStringLiteral("txtPayAmount"));
         amount->clear();
         QTest::keyClicks(amount, QStringLiteral("x.y."));
         QCOMPARE(amount->text(), QStringLiteral("."));
         MessageBoxSeam::clear();
         // The error is shown once by the command guard; the dialog stays open for a correction.
-        d->findChild<QAction*>(QStringLiteral("tlbtnOK"))->trigger();
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnAddPayment")), Qt::LeftButton);
         QCOMPARE(MessageBoxSeam::shown(), QStringList{"Error: '.' is not a valid floating point value"});
         QVERIFY(d->isVisible());
     });

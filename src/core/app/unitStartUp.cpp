@@ -7,6 +7,8 @@
 #include "unitDatabaseCheck.h"
 #include "unitErrors.h"
 #include "unitInvoice.h"
+#include "unitLedger.h"
+#include "unitNotices.h"
 #include "unitSchemaVersion.h"
 #include "unitVariables.h"
 
@@ -51,6 +53,9 @@ void pStartUp() {
         pCreateDatabase();
     pCheckDatabase();
     pUpgradeDatabase();
+    // A ledger changed outside the program is told at every start; the program works on.
+    if (const QString notice = fLedgerCheckNotice(); !notice.isEmpty())
+        pShowNotice(notice);
     pInitInvoiceTypes(); // also resets the shared document flags and foot note 0
     pLoadCompanyData();
     pLoadAppPreferences();

@@ -449,6 +449,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     planner(b, today);
     for (TrecBuildStatement& statement : fPaintOrderSettingsStatements())
         b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fMoneyTablesStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -458,6 +460,51 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     if (productLine != 1)
         b.statements.push_back(
             {QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices (intPrcItemInvNum);"), {}});
+    return std::move(b.statements);
+}
+
+std::vector<TrecBuildStatement> fMoneyTablesStatements() {
+    TBuilder b;
+    b.ifMissing = true;
+    b.create(QStringLiteral("tblLedgerPosting"), decl({{"intPostingID", K},
+                                                       {"intInvNumber", I},
+                                                       {"strInvName", T},
+                                                       {"intPostYear", I},
+                                                       {"intPostMonth", I},
+                                                       {"dbLbrTax1", R},
+                                                       {"dbLbrTax2", R},
+                                                       {"dbLbrTax3", R},
+                                                       {"dbMatTax1", R},
+                                                       {"dbMatTax2", R},
+                                                       {"dbMatTax3", R},
+                                                       {"dbLbrTotal", R},
+                                                       {"dbMatTotal", R},
+                                                       {"strPostReason", T},
+                                                       {"strPostDateTime", T}}));
+    b.create(QStringLiteral("tblPayment"), decl({{"intPaymentID", K},
+                                                 {"intInvNumber", I},
+                                                 {"strPayDate", T},
+                                                 {"dbPayAmount", R},
+                                                 {"strPayMethod", T},
+                                                 {"strPayReference", T},
+                                                 {"strPayNote", T},
+                                                 {"strPayIsDeposit", T},
+                                                 {"intPaySourceID", I}}));
+    b.create(QStringLiteral("tblPaymentSettings"), decl({{"intPaymentSettingsID", K},
+                                                         {"intDepLimitOn", I},
+                                                         {"intDepLimitPercent", I},
+                                                         {"dbDepLimitAmount", R}}));
+    // Off until the company sets a limit.
+    b.insert(QStringLiteral("tblPaymentSettings"),
+             {QStringLiteral("intPaymentSettingsID"), QStringLiteral("intDepLimitOn"),
+              QStringLiteral("intDepLimitPercent"), QStringLiteral("dbDepLimitAmount")},
+             {1, 0, 0, 0.0});
+    // Both are read by document number, the ledger also by month.
+    for (const char* index :
+         {"CREATE INDEX IF NOT EXISTS idxLedgerPostingNumber ON tblLedgerPosting (intInvNumber);",
+          "CREATE INDEX IF NOT EXISTS idxLedgerPostingMonth ON tblLedgerPosting (intPostYear, intPostMonth);",
+          "CREATE INDEX IF NOT EXISTS idxPaymentNumber ON tblPayment (intInvNumber);"})
+        b.statements.push_back({QLatin1String(index), {}});
     return std::move(b.statements);
 }
 

@@ -19,3 +19,7 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
 // The paint order settings table with its default row. Only what is missing is added, so an upgrade
 // step runs the same statements on a file that may already have them.
 std::vector<TrecBuildStatement> fPaintOrderSettingsStatements();
+
+// The recorded ledger postings and the payments of documents (tables and their indexes), added to an
+// older file as they are to a new one.
+std::vector<TrecBuildStatement> fMoneyTablesStatements();

@@ -1,12 +1,14 @@
 #include "unitCompanyData.h"
 
 #include "unitAppInfo.h"
+#include "unitErrors.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cmath>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -28,6 +30,19 @@ TColor gPlannerHeadingColor = 0;
 int gRemoveActivity = 0;
 int gDefaultPlanner = 0;
 TrecPaintOrderSettings gPaintOrderSettings = fDefaultPaintOrderSettings();
+TrecPaymentSettings gPaymentSettings;
+
+void pCheckPaymentSettings(const TrecPaymentSettings& s) {
+    if (s.depositLimitPercent < 0 || s.depositLimitPercent > kDepositLimitPercentMost)
+        throw EConvertError(QStringLiteral("%1 is out of range for the deposit limit percent (0 to %2)")
+                                .arg(s.depositLimitPercent)
+                                .arg(kDepositLimitPercentMost));
+    if (!std::isfinite(s.depositLimitAmount) || s.depositLimitAmount < 0 ||
+        s.depositLimitAmount > kDepositLimitAmountMost)
+        throw EConvertError(QStringLiteral("%1 is out of range for the deposit limit amount (0 to %2)")
+                                .arg(s.depositLimitAmount)
+                                .arg(kDepositLimitAmountMost, 0, 'f', 2));
+}
 
 namespace {
 TColor colorAt(const TStatement& q, int first) {
@@ -156,6 +171,22 @@ TrecCompanySettings fLoadCompanySettings() {
                 s.paintOrder[i] = value < info.least || value > info.most ? defaults[i] : value;
             }
     }
+    {
+        TStatement q =
+            Prepare(db, QStringLiteral("SELECT intDepLimitOn,intDepLimitPercent,dbDepLimitAmount FROM "
+                                       "tblPaymentSettings WHERE intPaymentSettingsID = 1;"));
+        if (q.step()) {
+            TrecPaymentSettings p{q.integer(0) != 0, q.integer(1), q.real(2)};
+            // Limits out of range (a file edited elsewhere) are read as no limit, never as a warning on
+            // every deposit.
+            try {
+                pCheckPaymentSettings(p);
+                s.payments = p;
+            } catch (const EConvertError&) {
+                s.payments = TrecPaymentSettings();
+            }
+        }
+    }
     Close(db);
     return s;
 }
@@ -177,6 +208,7 @@ void pSetCache(const TrecCompanySettings& s) {
     gRemoveActivity = s.removeActivity;
     gDefaultPlanner = s.defaultPlanner;
     gPaintOrderSettings = s.paintOrder;
+    gPaymentSettings = s.payments;
     gPlannerHeadingColor = buttonFaceColor();
 }
 
@@ -206,6 +238,7 @@ void pLoadCompanyData() {
 
 void pSaveCompanySettings(const TrecCompanySettings& s) {
     pCheckPaintOrderSettings(s.paintOrder);
+    pCheckPaymentSettings(s.payments);
     TSavingForm progress(QStringLiteral("Saving Company Data ..."));
     TDatabase db = OpenCompanyDatabase();
     {
@@ -295,6 +328,11 @@ void pSaveCompanySettings(const TrecCompanySettings& s) {
                 QStringLiteral("UPDATE tblPaintOrderSettings SET %1 WHERE intPaintOrderSettingsID = 1;")
                     .arg(fAssignments(fPaintSettingColumns())),
                 s.paintOrder.values);
+        Execute(db,
+                QStringLiteral("UPDATE tblPaymentSettings SET intDepLimitOn = ?,intDepLimitPercent = ?,"
+                               "dbDepLimitAmount = ? WHERE intPaymentSettingsID = 1;"),
+                {s.payments.depositLimitOn ? 1 : 0, s.payments.depositLimitPercent,
+                 s.payments.depositLimitAmount});
         transaction.commit();
     }
     Close(db);

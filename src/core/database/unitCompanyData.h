@@ -74,6 +74,20 @@ extern int gDefaultPlanner;
 // The quantities behind the paint order.
 extern TrecPaintOrderSettings gPaintOrderSettings;
 
+// A warning when the deposit asked goes beyond a limit, as some states cap deposits for home
+// improvement work; off until the company sets it. A limit of 0 is no limit.
+struct TrecPaymentSettings {
+    bool depositLimitOn = false;
+    int depositLimitPercent = 0; // of the document's total
+    double depositLimitAmount = 0;
+    bool operator==(const TrecPaymentSettings&) const = default;
+};
+constexpr int kDepositLimitPercentMost = 100;
+constexpr double kDepositLimitAmountMost = 999999.99;
+extern TrecPaymentSettings gPaymentSettings;
+// EConvertError for a percentage or amount outside its limits.
+void pCheckPaymentSettings(const TrecPaymentSettings& settings);
+
 // Every stored company setting as one value, as the company window shows and saves them.
 struct TrecCompanySettings {
     TrecCompanyData company;
@@ -86,6 +100,7 @@ struct TrecCompanySettings {
     int removeActivity = 0;
     int defaultPlanner = 0;
     TrecPaintOrderSettings paintOrder = fDefaultPaintOrderSettings();
+    TrecPaymentSettings payments;
 };
 
 // The settings as stored, before any edition rule.
@@ -97,9 +112,9 @@ void pApplyEditionToCompanyData(TEdition edition);
 // What an edition saves of what it does not show: Standard stores licences 2 and 3 empty and a small
 // logo; Basic stores its fixed work sheet details. Everything else hidden keeps its stored value.
 void pApplyEditionToSavedSettings(TrecCompanySettings& settings, TEdition edition);
-// The five settings rows in one transaction, then the cache read again, so the next document and the
+// The six settings rows in one transaction, then the cache read again, so the next document and the
 // next printout use them. A failed save changes neither the rows nor the cache; paint order settings
-// outside their limits are refused (EConvertError) before anything is written.
+// and payment settings outside their limits are refused (EConvertError) before anything is written.
 void pSaveCompanySettings(const TrecCompanySettings& settings);
 
 // The logo file: written aside and renamed into place, so a failure leaves the earlier logo whole.

@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
+#include "unitInvoice.h"
 #include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
@@ -47,6 +48,15 @@ void paintOrderSettings(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// The ledger records what it posts and documents keep their payments one by one. Older files are
+// carried forward with every sum and amount as it stood. Both parts add only what is missing, so the
+// step is made (and harmless) while an earlier step waits.
+void paymentsAndPostings(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fMoneyTablesStatements())
+        Execute(db, statement.sql, statement.values);
+    pCarryMoneyForward(db);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -55,6 +65,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &paintOrderSettings,
      {QStringLiteral("tblPaintOrderSettings")},
+     true},
+    {5,
+     QStringLiteral("ledger postings and payments"),
+     true,
+     &paymentsAndPostings,
+     {QStringLiteral("tblLedgerPosting"), QStringLiteral("tblPayment"), QStringLiteral("tblPaymentSettings")},
      true},
 };
 } // namespace

@@ -3,8 +3,10 @@
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitLedger.h"
 #include "unitNotices.h"
 #include "unitPainterData.h"
+#include "unitPayments.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
@@ -376,6 +378,7 @@ void pLoadInvoice() {
         gBlankInvoiceMode = false;
         txtInvoiceNotes.clear();
         lstvwInvoiceData.clear();
+        gPayments.clear();
         // A document without sheets has no figures; nothing of the previous one may show through.
         gPrintData = TrecPrintData();
         gLaborTotals = TTotals{};
@@ -389,12 +392,17 @@ void pLoadInvoice() {
     QString notes;
     TrecInvHeader header;
     QList<TrecWorkSheet> sheets;
+    QList<TrecPayment> payments;
     {
         TDatabase db = OpenCompanyDatabase();
         loadPricesInto(db, false, number, laborPrices, materialPrices);
         header = readHeader(db, number, notes);
         sheets = readLines(db, number);
+        payments = fReadPayments(db, number);
     }
+    // The amount paid is what the payments add up to.
+    if (!payments.isEmpty())
+        header.dbPaidAmount = fPaymentsTotal(payments);
     TrecDocumentFigures figures =
         fPainterFigures(header, sheets, laborPrices, materialPrices, gCmpnyInvData.gTaxOn);
 
@@ -402,6 +410,7 @@ void pLoadInvoice() {
     gMaterialPrices = materialPrices;
     gInvHeader = header;
     txtInvoiceNotes = notes;
+    gPayments = payments;
     pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
     // The document prints its own foot note, whatever was printed before it.
     const int footNote = gInvHeader.intInvFootNotes;
@@ -421,8 +430,20 @@ void pSaveInvoice() {
         throw EConvertError(QStringLiteral("%1 %2 needs a date before it can be saved.")
                                 .arg(gInvHeader.strInvName)
                                 .arg(number));
-    const QList<TrecLedgerPosting> postings =
-        fLedgerPostings(gInvHeader, gLaborTotals, gMaterialTotals, gSavedData);
+    QList<TrecPayment> payments = fPaymentsToStore(gInvHeader, gPayments);
+    for (TrecPayment& payment : payments) {
+        pCheckPayment(payment);
+        // A new document never takes over the rows of the document it was made from.
+        if (gNewDocument)
+            payment.intPaymentID = 0;
+    }
+    // The amount paid is the payments' sum; the totals follow it before anything is stored.
+    if (const double paid = fPaymentsTotal(payments); paid != gInvHeader.dbPaidAmount) {
+        gInvHeader.dbPaidAmount = paid;
+        pCalculateTotals();
+    }
+    // What the ledger is told is what the document shows: a date that does not read stops the save here.
+    fDocumentPosting(gInvHeader, gLaborTotals, gMaterialTotals);
     TrecInvHeader header = gInvHeader;
     if (fSameKind(header.strInvName, kCredit))
         header.strPaidInFull = false; // a credit is settled by its posting
@@ -432,11 +453,9 @@ void pSaveInvoice() {
     TDatabase db = OpenCompanyDatabase();
     bool deleted = false;
     QList<qint64> lineKeys;
+    QList<TrecPayment> storedPayments;
     {
         TTransaction transaction(db);
-        for (const TrecLedgerPosting& posting : postings)
-            pPostReportMonth(db, posting);
-
         if (gNewDocument) {
             // The number is taken from the counter here, inside the transaction that raises it, never
             // from what was read when the document was begun.
@@ -469,6 +488,9 @@ void pSaveInvoice() {
             deleted = deleteRows(db, kDeleteLines, number) || deleted;
         }
 
+        // The ledger: what this document posted under its kind is taken back, what holds now posted.
+        pPostDocument(db, header, gLaborTotals, gMaterialTotals);
+        storedPayments = fWritePayments(db, number, payments);
         insertLines(db, number, lstvwInvoiceData, lineKeys);
         // Documents without sheets keep no price copy; loading one later uses the prices at hand.
         if (!lstvwInvoiceData.isEmpty()) {
@@ -484,29 +506,12 @@ void pSaveInvoice() {
 
     gInvHeader.intInvNumber = number;
     gInvHeader.strPaidInFull = header.strPaidInFull;
+    gPayments = fPaymentsInDateOrder(storedPayments);
     gNewDocument = false;
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
     if (deleted)
         compactAfterCommit(db, QStringLiteral("%1 %2 was saved.").arg(header.strInvName).arg(number));
 }
-
-namespace {
-// The stored document's figures as loading it would compute them; empty when there is no such document.
-TrecSavedData storedSnapshot(TDatabase& db, int number) {
-    TStatement exists(db, QStringLiteral("SELECT 1 FROM tblInvHeader WHERE intInvNumber = ?;"));
-    exists.bind(1, number);
-    if (!exists.step())
-        return {};
-    TPriceTable laborPrices{};
-    TPriceTable materialPrices{};
-    loadPricesInto(db, false, number, laborPrices, materialPrices);
-    QString notes;
-    const TrecInvHeader header = readHeader(db, number, notes);
-    const TrecDocumentFigures figures =
-        fPainterFigures(header, readLines(db, number), laborPrices, materialPrices, gCmpnyInvData.gTaxOn);
-    return fSnapshotOf(header, figures.laborTotals, figures.materialTotals);
-}
-} // namespace
 
 void pDeleteInvoice() {
     const int number = gInvHeader.intInvNumber;
@@ -517,13 +522,53 @@ void pDeleteInvoice() {
     TDatabase db = OpenCompanyDatabase();
     {
         TTransaction transaction(db);
-        for (const TrecLedgerPosting& posting : fTakeBackPostings(storedSnapshot(db, number)))
-            pPostReportMonth(db, posting);
+        pTakeBackDocument(db, number);
+        pDeletePayments(db, number);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();
     }
     compactAfterCommit(db, QStringLiteral("%1 %2 was deleted.").arg(gInvHeader.strInvName).arg(number));
+}
+
+void pCarryMoneyForward(TDatabase& db) {
+    if (!fLedgerHasPostings(db)) {
+        int taxOn = 0;
+        {
+            TStatement q = Prepare(
+                db, QStringLiteral("SELECT intTaxOn FROM tblCompanyInvData WHERE intCompInvDataID = 1;"));
+            q.step();
+            taxOn = q.integer(0);
+        }
+        QList<int> numbers;
+        {
+            TStatement q = Prepare(db, QStringLiteral("SELECT intInvNumber FROM tblInvHeader WHERE "
+                                                      "UPPER(strInvName) IN ('INVOICE','CREDIT') ORDER BY "
+                                                      "intInvNumber;"));
+            while (q.step())
+                numbers << q.integer(0);
+        }
+        QList<TrecTracedPosting> traced;
+        for (int number : numbers) {
+            // A document that no longer reads cannot be traced; its share stays in its month's opening.
+            try {
+                TPriceTable laborPrices{};
+                TPriceTable materialPrices{};
+                loadPricesInto(db, false, number, laborPrices, materialPrices);
+                QString notes;
+                const TrecInvHeader header = readHeader(db, number, notes);
+                const TrecDocumentFigures figures =
+                    fPainterFigures(header, readLines(db, number), laborPrices, materialPrices, taxOn);
+                if (const auto posting =
+                        fDocumentPosting(header, figures.laborTotals, figures.materialTotals))
+                    traced << TrecTracedPosting{number, header.strInvName, *posting};
+            } catch (const EConvertError&) {
+                continue;
+            }
+        }
+        pRecordOlderLedger(db, traced);
+    }
+    pRecordOlderPaidAmounts(db);
 }
 
 void pDeleteInvoiceData() {
@@ -582,6 +627,8 @@ int fCreatePastDueNotice(int invNumber) {
     pLoadSavedDocument(invNumber);
     gInvHeader.strFromInvNameNumber = referenceTo(gInvHeader);
     gInvHeader.strInvName = kPastDue;
+    // The notice repeats the payments the invoice received; the money stays counted with the invoice.
+    gPayments = fCopiesOf(gPayments);
     gNewDocument = true;
     gInvHeader.intInvNumber = fGetInvoiceNumber();
     pSaveInvoice();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDatabase;
+
 // The edition's kinds in offering order, and the most work sheets one document may hold.
 extern QStringList gInvoiceTypeNames;
 extern int gMaxWorkSheets;
@@ -44,6 +46,12 @@ void pDeleteInvoice();
 void pDeleteInvoiceData();
 void pDeleteSavedPrices();
 void pSaveSavedPrices();
+
+// Files of older programs kept only monthly ledger sums and one amount paid per document: the postings
+// their stored documents stand for are recorded (worked out from the stored rows with the stored tax
+// setting; what cannot be traced opens its month, so no sum changes), and each amount paid becomes a
+// payment. A file that has recorded postings and payments already is left as it is.
+void pCarryMoneyForward(TDatabase& db);
 
 // Makes the saved document current, as a real document, never a blank form.
 void pLoadSavedDocument(int invNumber);

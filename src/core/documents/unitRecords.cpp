@@ -13,6 +13,7 @@ TTotals gLaborTotals{};
 TTotals gMaterialTotals{};
 TrecPrintData gPrintData;
 TrecSavedData gSavedData;
+QList<TrecPayment> gPayments;
 
 int TrecWorkSheet::fInteger(int position) const {
     const QString& text = (*this)[position];

@@ -125,6 +125,22 @@ struct TrecSavedData {
     TTotals dbMaterialTotals{};
 };
 
+// One payment of a document: money received on a date, or, on an estimate, work order or change order,
+// a deposit received. A document's amount paid is the sum of its payments. Copies made for a past-due
+// notice or a recurring copy name the payment they repeat, so money is counted once.
+struct TrecPayment {
+    qint64 intPaymentID = 0; // row key; 0 until stored
+    QString strPayDate;      // short date text
+    double dbPayAmount = 0;
+    QString strPayMethod; // one of fPaymentMethods()
+    QString strPayReference;
+    QString strPayNote;
+    bool strPayIsDeposit = false; // received while the document asked for a deposit
+    qint64 intPaySourceID = 0;    // the payment this one repeats; 0 for money received
+
+    bool operator==(const TrecPayment&) const = default;
+};
+
 // Prices per price item 1 to 27; index 0 is not used.
 constexpr int kPriceItemCount = 27;
 using TPriceTable = std::array<double, kPriceItemCount + 1>;
@@ -139,3 +155,4 @@ extern TTotals gLaborTotals;
 extern TTotals gMaterialTotals;
 extern TrecPrintData gPrintData;
 extern TrecSavedData gSavedData;
+extern QList<TrecPayment> gPayments; // the payments of the current document, in date order

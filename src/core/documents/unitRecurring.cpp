@@ -3,6 +3,7 @@
 #include "unitClock.h"
 #include "unitInvoice.h"
 #include "unitModPrintData.h"
+#include "unitPayments.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitVariables.h"
@@ -56,6 +57,8 @@ QList<int> pPrintRecurringInvoices() {
         gNewDocument = true;
         gInvHeader.strRecurring = false;
         gSavedData = TrecSavedData();
+        // Everything of the source is kept; its payments are repeated, not received again.
+        gPayments = fCopiesOf(gPayments);
         pPrintPreview();
         pSaveInvoice();
         copies << gInvHeader.intInvNumber;

@@ -3,6 +3,7 @@
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitDocumentKinds.h"
+#include "unitLedger.h"
 #include "unitPainterData.h"
 #include "unitSQLite.h"
 
@@ -126,93 +127,6 @@ TrecSavedData fSnapshotOf(const TrecInvHeader& header, const TTotals& laborTotal
     return s;
 }
 
-namespace {
-TrecLedgerPosting posting(const TTotals& labor, const TTotals& material, double sign,
-                          const QString& dateText) {
-    TrecLedgerPosting p;
-    p.amounts = {sign * labor[1],    sign * labor[2],    sign * labor[3], sign * material[1],
-                 sign * material[2], sign * material[3], sign * labor[0], sign * material[0]};
-    p.date = fDbToDate(dateText);
-    return p;
-}
-} // namespace
-
-QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTotals& laborTotals,
-                                         const TTotals& materialTotals, const TrecSavedData& snapshot) {
-    // A blank form holds no figures: it posted nothing and posts nothing until it is given a date.
-    if (fIsBlankFormDate(snapshot.strInvDate))
-        return fLedgerPostings(header, laborTotals, materialTotals, TrecSavedData());
-    QList<TrecLedgerPosting> postings;
-    if (fIsBlankFormDate(header.strInvDate))
-        return postings;
-    if (fSameKind(header.strInvName, kInvoice)) {
-        // Take back what the last save posted, then post what holds now.
-        if (snapshot.strPaidInFull)
-            postings << posting(snapshot.dbLaborTotals, snapshot.dbMaterialTotals, -1, snapshot.strInvDate);
-        if (header.strPaidInFull)
-            postings << posting(laborTotals, materialTotals, 1, header.strInvDate);
-    } else if (fSameKind(header.strInvName, kCredit)) {
-        if (fSameKind(snapshot.strInvName, kCredit))
-            postings << posting(snapshot.dbLaborTotals, snapshot.dbMaterialTotals, 1, snapshot.strInvDate);
-        postings << posting(laborTotals, materialTotals, -1, header.strInvDate);
-    }
-    return postings;
-}
-
-QList<TrecLedgerPosting> fTakeBackPostings(const TrecSavedData& stored) {
-    if (fIsBlankFormDate(stored.strInvDate))
-        return {};
-    if (fSameKind(stored.strInvName, kInvoice) && stored.strPaidInFull)
-        return {posting(stored.dbLaborTotals, stored.dbMaterialTotals, -1, stored.strInvDate)};
-    if (fSameKind(stored.strInvName, kCredit))
-        return {posting(stored.dbLaborTotals, stored.dbMaterialTotals, 1, stored.strInvDate)};
-    return {};
-}
-
-void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& p) {
-    const int year = p.date.year();
-    const int month = p.date.month();
-    TStatement q = Prepare(db,
-                           QStringLiteral("SELECT intReportID,intReportYear,intReportMonth,dbLbrTax1Total,"
-                                          "dbLbrTax2Total,dbLbrTax3Total,dbMatTax1Total,dbMatTax2Total,"
-                                          "dbMatTax3Total,dbLbrTotal,dbMatTotal FROM tblReport "
-                                          "WHERE intReportYear = ? AND intReportMonth = ?;"),
-                           {year, month});
-    q.step();
-    for (double amount : p.amounts)
-        if (!std::isfinite(amount))
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(amount));
-    const qint64 rowKey = q.integer64(0);
-    if (rowKey != 0) {
-        std::array<double, 8> sums{};
-        // Each amount is taken at its stored precision, so taking back a posting leaves exactly 0.
-        for (std::size_t i = 0; i < sums.size(); ++i) {
-            // A month whose sum is no number cannot be added to: it would start again from 0 and
-            // the month's earlier sales would vanish from the report.
-            if (q.isNull(int(i) + 3))
-                throw EConvertError(QStringLiteral("The sales tax ledger of %1/%2 holds no number; nothing "
-                                                   "was saved. Restore a backup made before the damage.")
-                                        .arg(month)
-                                        .arg(year));
-            sums[i] = q.real(int(i) + 3) + fRealForDb(p.amounts[i]);
-        }
-        Execute(
-            db,
-            QStringLiteral("UPDATE tblReport SET dbLbrTax1Total = ?,dbLbrTax2Total = ?,dbLbrTax3Total = ?,"
-                           "dbMatTax1Total = ?,dbMatTax2Total = ?,dbMatTax3Total = ?,dbLbrTotal = ?,"
-                           "dbMatTotal = ? WHERE intReportID = ?;"),
-            {sums[0], sums[1], sums[2], sums[3], sums[4], sums[5], sums[6], sums[7], rowKey});
-    } else {
-        const auto& a = p.amounts;
-        Execute(
-            db,
-            QStringLiteral("INSERT INTO tblReport(intReportYear,intReportMonth,dbLbrTax1Total,dbLbrTax2Total,"
-                           "dbLbrTax3Total,dbMatTax1Total,dbMatTax2Total,dbMatTax3Total,dbLbrTotal,"
-                           "dbMatTotal)VALUES(?,?,?,?,?,?,?,?,?,?);"),
-            {year, month, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]});
-    }
-}
-
 void pPostReportMonth(double laborTax1, double laborTax2, double laborTax3, double materialTax1,
                       double materialTax2, double materialTax3, double laborTotal, double materialTotal,
                       const QDate& date) {
@@ -221,17 +135,14 @@ void pPostReportMonth(double laborTax1, double laborTax2, double laborTax3, doub
                  materialTax2, materialTax3, laborTotal, materialTotal};
     p.date = date;
     TDatabase db = OpenCompanyDatabase();
-    pPostReportMonth(db, p);
+    pAddToReportMonth(db, p);
 }
 
 void pUpdateTaxLedger() {
-    const QList<TrecLedgerPosting> postings =
-        fLedgerPostings(gInvHeader, gLaborTotals, gMaterialTotals, gSavedData);
-    if (!postings.isEmpty()) {
+    {
         TDatabase db = OpenCompanyDatabase();
         TTransaction transaction(db);
-        for (const TrecLedgerPosting& p : postings)
-            pPostReportMonth(db, p);
+        pPostDocument(db, gInvHeader, gLaborTotals, gMaterialTotals);
         transaction.commit();
     }
     // A credit is settled by being posted; it is never paid in full after a save.

@@ -19,8 +19,8 @@ qint64 fCurrencyUnits(double value);
 void pCalculateTotals();
 void pCalculatePainterTotals();
 
-// Posts the differences of the current document (against gSavedData) to the ledger; clears the
-// paid-in-full flag of a credit.
+// Posts the current document to the ledger: takes back what it posted under its kind and posts what
+// holds now (unitLedger); clears the paid-in-full flag of a credit.
 void pUpdateTaxLedger();
 // Adds the eight amounts (which may be negative) to the ledger row of the date's month.
 void pPostReportMonth(double laborTax1, double laborTax2, double laborTax3, double materialTax1,
@@ -51,19 +51,6 @@ TrecDocumentFigures fPainterFigures(const TrecInvHeader& header, const QList<Tre
                                     int taxOn);
 // Puts the figures into the given header and sheet list and into the shared totals and texts.
 void pApplyFigures(TrecDocumentFigures figures, TrecInvHeader& header, QList<TrecWorkSheet>& sheets);
-
-struct TrecLedgerPosting {
-    std::array<double, 8> amounts{}; // pPostReportMonth's argument order
-    QDate date;
-};
-// What a save of the document would post, given its snapshot. EConvertError when a date needed
-// does not parse. Nothing is written.
-QList<TrecLedgerPosting> fLedgerPostings(const TrecInvHeader& header, const TTotals& laborTotals,
-                                         const TTotals& materialTotals, const TrecSavedData& snapshot);
-// What deleting the stored document takes back: the sales and taxes its saves posted leave the ledger
-// with it (a paid invoice's are subtracted, a credit's subtraction added back).
-QList<TrecLedgerPosting> fTakeBackPostings(const TrecSavedData& stored);
-void pPostReportMonth(TDatabase& db, const TrecLedgerPosting& posting);
 
 // The snapshot of a document as it stands now.
 TrecSavedData fSnapshotOf(const TrecInvHeader& header, const TTotals& laborTotals,

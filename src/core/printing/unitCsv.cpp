@@ -2,10 +2,12 @@
 
 #include "unitAppInfo.h"
 #include "unitErrors.h"
+#include "unitTaxAndTotals.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QString csvField(const QString& text) {
@@ -18,6 +20,22 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 } // namespace
+
+QString fCsvAmount(double value) {
+    // Ten-thousandths of the amount must fit in 64 bits.
+    constexpr double kLargestCountable = 9e14;
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestCountable)
+        throw EConvertError(
+            QStringLiteral("The amount %1 is too large to be written as money").arg(value, 0, 'g', 17));
+    const qint64 units = fCurrencyUnits(value);
+    const qint64 cents = (units + (units >= 0 ? 50 : -50)) / 100;
+    const qint64 whole = std::llabs(cents) / 100;
+    const qint64 rest = std::llabs(cents) % 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(whole)
+        .arg(rest, 2, 10, QLatin1Char('0'));
+}
 
 QByteArray fCsvText(const QList<QStringList>& lines) {
     QString csv;
