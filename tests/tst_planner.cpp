@@ -172,6 +172,7 @@ private slots:
     void saveOfferedOnlyWithText();
     void closingAsksAboutChanges_data();
     void closingAsksAboutChanges();
+    void deleteRemovesEveryDay_data();
     void deleteRemovesEveryDay();
     void failedSaveKeepsTheActivity();
     void printsTheShownList_data();
@@ -468,31 +469,36 @@ void TestPlanner::activityIsStoredOnEveryDayItTouches() {
     QTEST(daysStored(QStringLiteral("Job")), "days");
 }
 
+void TestPlanner::deleteRemovesEveryDay_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("days"); // of the three-day activity once the dialog has closed
+    QTest::newRow("No keeps it") << int(QMessageBox::No) << "2020/247 2020/248 2020/249";
+    QTest::newRow("Cancel keeps it") << int(QMessageBox::Cancel) << "2020/247 2020/248 2020/249";
+    QTest::newRow("Yes deletes every day") << int(QMessageBox::Yes) << "";
+}
+
 void TestPlanner::deleteRemovesEveryDay() {
     pSavePlannerActivity(activity(QDateTime(QDate(2020, 9, 3), QTime(8, 0)),
                                   QDateTime(QDate(2020, 9, 5), QTime(8, 0)), QStringLiteral("Three days")));
     pSavePlannerActivity(activity(QDateTime(QDate(2020, 9, 4), QTime(8, 0)),
                                   QDateTime(QDate(2020, 9, 4), QTime(9, 0)), QStringLiteral("Other")));
     TPlanner w = openPlanner(QDate(2020, 9, 4));
-    const auto openFirst = [&w] {
-        QTreeWidget* list = activities(w.get());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(0)).center());
-    };
-    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-        onActivityDialog([answer](TfrmActivityEdit* d) {
-            MessageBoxSeam::queueAnswer(answer);
-            QTest::mouseClick(activityButton(d, "tlbtnDelete"), Qt::LeftButton);
-            QCOMPARE(MessageBoxSeam::lastShown(),
-                     QStringLiteral("Question: Delete this Activity from your list?"));
-            QCOMPARE(d->isVisible(), answer == QMessageBox::No);
-        });
-        openFirst();
-        QCOMPARE(daysStored(QStringLiteral("Three days")),
-                 answer == QMessageBox::No ? QStringLiteral("2020/247 2020/248 2020/249") : QString());
-    }
+    const int answer = FETCH(int, answer);
+    bool closed = false;
+    onActivityDialog([answer, &closed](TfrmActivityEdit* d) {
+        MessageBoxSeam::queueAnswer(TMessageResult(answer));
+        QTest::mouseClick(activityButton(d, "tlbtnDelete"), Qt::LeftButton);
+        QCOMPARE(MessageBoxSeam::lastShown(),
+                 QStringLiteral("Question: Delete this Activity from your list?"));
+        closed = !d->isVisible(); // whatever the answer
+    });
+    QTreeWidget* list = activities(w.get());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QVERIFY(closed);
+    QCOMPARE(daysStored(QStringLiteral("Three days")), FETCH(QString, days));
     QCOMPARE(daysStored(QStringLiteral("Other")), QStringLiteral("2020/248"));
-    QCOMPARE(dayCell(w.get(), 3)->data(Qt::UserRole).toInt(), 0);
+    QCOMPARE(dayCell(w.get(), 3)->data(Qt::UserRole).toInt(), answer == QMessageBox::Yes ? 0 : 1);
     QCOMPARE(dayCell(w.get(), 4)->data(Qt::UserRole).toInt(), 1);
 }
 

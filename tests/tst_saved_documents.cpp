@@ -128,6 +128,8 @@ private slots:
     void eachTypeListsItsDocuments_data();
     void eachTypeListsItsDocuments();
     void searchFollowsEveryKeystroke();
+    void keysGoWhereTheChoiceLeadsThem_data();
+    void keysGoWhereTheChoiceLeadsThem();
     void actionsAskAndDoOnlyOnYes_data();
     void actionsAskAndDoOnlyOnYes();
     void aConversionThatFailsChangesNothing();
@@ -275,6 +277,43 @@ void TestSavedDocuments::searchFollowsEveryKeystroke() {
     QCOMPARE(column(&w, 5), QStringList({"", "", "", "Paid", "Recurring", "Paid", "", "", "", ""}));
     QCOMPARE(column(&w, 4).last(), QStringLiteral("$1,250.00"));
     pGrabForLooking(&w, QStringLiteral("saved-documents"));
+}
+
+void TestSavedDocuments::keysGoWhereTheChoiceLeadsThem_data() {
+    QTest::addColumn<bool>("searchFirst"); // a text search chosen and typed into before the choice
+    QTest::addColumn<QString>("box");      // the box then stepped from the keyboard
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("another type") << false << "cmboInvMaintenanceType" << int(Qt::Key_Down)
+                                  << "lstvwInvMaintenance";
+    QTest::newRow("another type after a text search")
+        << true << "cmboInvMaintenanceType" << int(Qt::Key_Down) << "lstvwInvMaintenance";
+    QTest::newRow("a kind") << false << "cmboInvSearch" << int(Qt::Key_Down) << "lstvwInvMaintenance";
+    QTest::newRow("a kind after a text search")
+        << true << "cmboInvSearch" << int(Qt::Key_Home) << "lstvwInvMaintenance";
+    QTest::newRow("a text search") << false << "cmboInvSearch" << int(Qt::Key_End) << "txtInvSearch";
+}
+
+void TestSavedDocuments::keysGoWhereTheChoiceLeadsThem() {
+    TTestDataFolder folder;
+    storeFixture();
+    TfrmInvoiceMaintenance w;
+    w.show();
+    auto* field = control<QLineEdit>(&w, "txtInvSearch");
+    if (FETCH(bool, searchFirst)) {
+        auto* searches = control<QComboBox>(&w, "cmboInvSearch");
+        searches->setFocus();
+        QTest::keyClick(searches, Qt::Key_End); // "Customer Company Name"
+        QCOMPARE(w.focusWidget(), field);
+        typeText(field, QStringLiteral("smi"));
+        QCOMPARE(numbers(&w), split("500 508"));
+    }
+    auto* box = control<QComboBox>(&w, qPrintable(FETCH(QString, box)));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key(FETCH(int, key)));
+    QVERIFY(w.focusWidget());
+    QCOMPARE(w.focusWidget()->objectName(), FETCH(QString, focus));
+    QCOMPARE(field->isEnabled(), FETCH(QString, focus) == QLatin1String("txtInvSearch"));
 }
 
 void TestSavedDocuments::actionsAskAndDoOnlyOnYes_data() {

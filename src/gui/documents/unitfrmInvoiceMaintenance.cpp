@@ -277,6 +277,7 @@ void TfrmInvoiceMaintenance::cmboInvMaintenanceTypeChange() {
         return;
     pSetComboSearchItems();
     pQuerySavedInvoices();
+    pFocusSearchOrList();
 }
 
 void TfrmInvoiceMaintenance::cmboInvSearchChange() {
@@ -287,6 +288,11 @@ void TfrmInvoiceMaintenance::cmboInvSearchChange() {
         txtInvSearch->clear();
     }
     pQuerySavedInvoices();
+    pFocusSearchOrList();
+}
+
+void TfrmInvoiceMaintenance::pFocusSearchOrList() {
+    // A text search waits for the text; any other entry leaves the keys to the list.
     if (fIsTextSearch(cmboInvSearch->currentText()))
         txtInvSearch->setFocus();
     else

@@ -58,6 +58,7 @@ private:
     void pSetComboSearchItems();
     void pQuerySavedInvoices();
     void pShowPrintButton();
+    void pFocusSearchOrList();
     void cmboInvMaintenanceTypeChange();
     void cmboInvSearchChange();
     void txtInvSearchChange();

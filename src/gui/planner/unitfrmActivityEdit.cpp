@@ -234,9 +234,9 @@ void TfrmActivityEdit::pSavePlannerActivity() {
 }
 
 void TfrmActivityEdit::pDeletePlannerActivity() {
-    if (fYesNoCancelMessage(QStringLiteral("Delete this Activity from your list?")) != QMessageBox::Yes)
-        return;
-    ::pDeletePlannerActivity(mMasterID);
+    // Only Yes deletes; whatever the answer, the dialog closes and the planner reads its list again.
+    if (fYesNoCancelMessage(QStringLiteral("Delete this Activity from your list?")) == QMessageBox::Yes)
+        ::pDeletePlannerActivity(mMasterID);
     gChangesMade = true;
     pSetSaveVisible(false);
     mClosing = true;

@@ -1,0 +1,33 @@
+#pragma once
+// The Invoice page: the payment terms, the three foot notes, how many days an estimate is valid and
+// the deposit percent.
+
+#include "unitCompanySettingsPage.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class TPaymentTermEditor;
+
+class TInvoicePage : public TCompanySettingsPage {
+    Q_OBJECT
+public:
+    explicit TInvoicePage(QWidget* parent = nullptr);
+
+    void pReadSettings(TrecCompanySettings& settings) const override;
+    bool fOffered() const override;
+    void pApplyEdition() override;
+
+private:
+    void pFill(const TrecCompanySettings& settings) override;
+
+    TPaymentTermEditor* gbxPaymentTerms;
+    std::array<QPlainTextEdit*, 3> txtFtNote{};
+    QGroupBox* gbxDepositAndDays;
+    QLabel* lblNumEstDays;
+    QSpinBox* spinEditNumEstDays;
+    QSpinBox* spinEditDepPercent;
+};
