@@ -6,6 +6,7 @@
 #include "unitPayments.h"
 #include "unitShowMessageBox.h"
 #include "unitTaxAndTotals.h"
+#include "unitfrmCompanyInfo.h"
 #include "unitfrmPaidAndDeposit.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <cmath>
 #include <memory>
@@ -31,6 +33,7 @@ private slots:
     void keyboardAndScreenReaderReachEveryPayment();
     void aDepositReceivedIsKeptWithTheEstimate();
     void aFieldAtItsLimitShowsWhole();
+    void theCompanySetsTheDepositLimit();
 
 private:
     // An invoice of two sheets, saved, with nothing paid.
@@ -238,6 +241,38 @@ void TestPaymentsWindow::aFieldAtItsLimitShowsWhole() {
     const QFontMetrics metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("$999,999,999.99")) < list->columnWidth(3));
     pGrabForLooking(w.get(), QStringLiteral("payments-window"));
+}
+
+// Off in a new file; set on the Invoice page by keys, saved with the company, refused when the amount
+// is no amount.
+void TestPaymentsWindow::theCompanySetsTheDepositLimit() {
+    auto w = fShowWindow<TfrmCompanyInfo>();
+    click(w.get(), "actInvoicePage");
+    auto* on = control<QCheckBox>(w.get(), "ckbxDepositLimit");
+    auto* percent = control<QSpinBox>(w.get(), "spinDepLimitPercent");
+    auto* amount = control<QLineEdit>(w.get(), "txtDepLimitAmount");
+    QVERIFY(!on->isChecked());
+    QVERIFY(!percent->isEnabled() && !amount->isEnabled());
+    on->setFocus();
+    QTest::keyClick(on, Qt::Key_Space);
+    QVERIFY(percent->isEnabled());
+    percent->setFocus();
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(percent, Qt::Key_Up);
+    QTest::keyClicks(amount, QStringLiteral("."));
+    control<QAction>(w.get(), "actSave")->trigger();
+    QCOMPARE(MessageBoxSeam::lastShown(), QStringLiteral("Information: Please enter a deposit limit amount from 0 to 999,999.99."));
+    QCOMPARE(gPaymentSettings, TrecPaymentSettings());
+    amount->clear();
+    QTest::keyClicks(amount, QStringLiteral("1500.5"));
+    control<QAction>(w.get(), "actSave")->trigger();
+    QCOMPARE(gPaymentSettings, (TrecPaymentSettings{true, 25, 1500.5}));
+    w->close();
+    // Shown again as stored.
+    w = fShowWindow<TfrmCompanyInfo>();
+    QCOMPARE(control<QLineEdit>(w.get(), "txtDepLimitAmount")->text(), QStringLiteral("1500.50"));
+    QCOMPARE(control<QSpinBox>(w.get(), "spinDepLimitPercent")->value(), 25);
+    gPaymentSettings = {};
 }
 
 PAINTER_TEST_MAIN(TestPaymentsWindow)

@@ -1,14 +1,19 @@
 #include "unitInvoicePage.h"
 
+#include "unitDataEncoding.h"
+#include "unitDecimalInput.h"
 #include "unitDocumentKinds.h"
+#include "unitErrors.h"
 #include "unitPaymentTermEditor.h"
 #include "unitWindowKit.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -49,10 +54,41 @@ TInvoicePage::TInvoicePage(QWidget* parent) : TCompanySettingsPage("tbInvoiceInf
                                       spinEditDepPercent, "lblDepPercent"),
                           spinEditDepPercent);
 
+    // Some states cap the deposit for home improvement work; off until the company sets a limit.
+    gbxDepositLimit = fMakeGroupBox(QStringLiteral("Deposit limit"), this, "gbxDepositLimit");
+    ckbxDepositLimit = new QCheckBox(QStringLiteral("Ask before keeping a deposit asked beyond the limit"),
+                                     gbxDepositLimit);
+    ckbxDepositLimit->setObjectName(QStringLiteral("ckbxDepositLimit"));
+    spinDepLimitPercent = new QSpinBox(gbxDepositLimit);
+    spinDepLimitPercent->setObjectName(QStringLiteral("spinDepLimitPercent"));
+    spinDepLimitPercent->setRange(0, kDepositLimitPercentMost);
+    spinDepLimitPercent->setSuffix(QStringLiteral(" %"));
+    spinDepLimitPercent->setSpecialValueText(QStringLiteral("No percentage"));
+    pSetHint(spinDepLimitPercent, QStringLiteral("The largest deposit as a percent of the document total"));
+    txtDepLimitAmount = fMakeLineEdit(gbxDepositLimit, "txtDepLimitAmount", 9);
+    txtDepLimitAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDepLimitAmount->setPlaceholderText(QStringLiteral("No amount"));
+    TDecimalInput::pAttach(txtDepLimitAmount);
+    pSetHint(txtDepLimitAmount, QStringLiteral("The largest deposit as an amount; empty for none"));
+    auto* limitLayout = new QFormLayout(gbxDepositLimit);
+    limitLayout->addRow(ckbxDepositLimit);
+    limitLayout->addRow(fBuddyLabel(QStringLiteral("Percent of the total:"), spinDepLimitPercent,
+                                    "lblDepLimitPercent"),
+                        spinDepLimitPercent);
+    limitLayout->addRow(fBuddyLabel(QStringLiteral("Amount:"), txtDepLimitAmount, "lblDepLimitAmount"),
+                        txtDepLimitAmount);
+    const auto enableLimits = [this] {
+        spinDepLimitPercent->setEnabled(ckbxDepositLimit->isChecked());
+        txtDepLimitAmount->setEnabled(ckbxDepositLimit->isChecked());
+    };
+    connect(ckbxDepositLimit, &QCheckBox::toggled, this, enableLimits);
+    enableLimits();
+
     auto* layout = new QGridLayout(this);
-    layout->addWidget(gbxPaymentTerms, 0, 0, 2, 1);
+    layout->addWidget(gbxPaymentTerms, 0, 0, 3, 1);
     layout->addWidget(notes, 0, 1);
     layout->addWidget(gbxDepositAndDays, 1, 1);
+    layout->addWidget(gbxDepositLimit, 2, 1);
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
     pReportEveryChange({gbxPaymentTerms});
@@ -65,6 +101,13 @@ void TInvoicePage::pFill(const TrecCompanySettings& s) {
         pShowMemoText(txtFtNote[n], d.gFootNotes[std::size_t(n + 1)]);
     spinEditDepPercent->setValue(d.gDepositPercent);
     spinEditNumEstDays->setValue(d.gEstimateValidDays);
+    ckbxDepositLimit->setChecked(s.payments.depositLimitOn);
+    spinDepLimitPercent->setValue(s.payments.depositLimitPercent);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    txtDepLimitAmount->setText(s.payments.depositLimitAmount > 0
+                                   ? locale.toString(s.payments.depositLimitAmount, 'f', 2)
+                                   : QString());
 }
 
 void TInvoicePage::pReadSettings(TrecCompanySettings& s) const {
@@ -76,6 +119,26 @@ void TInvoicePage::pReadSettings(TrecCompanySettings& s) const {
         d.gFootNotes[std::size_t(n + 1)] = txtFtNote[n]->toPlainText();
     d.gEstimateValidDays = spinEditNumEstDays->value();
     d.gDepositPercent = spinEditDepPercent->value();
+    s.payments.depositLimitOn = ckbxDepositLimit->isChecked();
+    s.payments.depositLimitPercent = spinDepLimitPercent->value();
+    // A text that is no amount is refused before the save (fRefusal); it never gets this far.
+    try {
+        s.payments.depositLimitAmount =
+            txtDepLimitAmount->text().isEmpty() ? 0 : fReadDecimal(txtDepLimitAmount->text());
+    } catch (const EConvertError&) {
+        s.payments.depositLimitAmount = -1;
+    }
+}
+
+std::optional<TrecSettingRefusal> TInvoicePage::fRefusal(const TrecCompanySettings& s) const {
+    try {
+        pCheckPaymentSettings(s.payments);
+    } catch (const EConvertError&) {
+        return TrecSettingRefusal{QStringLiteral("Please enter a deposit limit amount from 0 to %1.")
+                                      .arg(QLocale().toString(kDepositLimitAmountMost, 'f', 2)),
+                                  txtDepLimitAmount};
+    }
+    return std::nullopt;
 }
 
 bool TInvoicePage::fOffered() const {

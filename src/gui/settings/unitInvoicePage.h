@@ -1,13 +1,15 @@
 #pragma once
-// The Invoice page: the payment terms, the three foot notes, how many days an estimate is valid and
-// the deposit percent.
+// The Invoice page: the payment terms, the three foot notes, how many days an estimate is valid, the
+// deposit percent, and the limit beyond which a deposit asked is questioned.
 
 #include "unitCompanySettingsPage.h"
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class TPaymentTermEditor;
@@ -20,6 +22,7 @@ public:
     void pReadSettings(TrecCompanySettings& settings) const override;
     bool fOffered() const override;
     void pApplyEdition() override;
+    std::optional<TrecSettingRefusal> fRefusal(const TrecCompanySettings& settings) const override;
 
 private:
     void pFill(const TrecCompanySettings& settings) override;
@@ -30,4 +33,8 @@ private:
     QLabel* lblNumEstDays;
     QSpinBox* spinEditNumEstDays;
     QSpinBox* spinEditDepPercent;
+    QGroupBox* gbxDepositLimit;
+    QCheckBox* ckbxDepositLimit;
+    QSpinBox* spinDepLimitPercent;
+    QLineEdit* txtDepLimitAmount;
 };
