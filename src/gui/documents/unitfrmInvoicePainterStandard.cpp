@@ -340,8 +340,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     page->setAccessibleName(QStringLiteral("Project Information"));
 
     // Customer Information
-    auto* customerGroup = new QGroupBox(QStringLiteral("Customer Information"), page);
-    customerGroup->setObjectName(QStringLiteral("GroupBoxCustomerInformation"));
+    auto* customerGroup =
+        fMakeGroupBox(QStringLiteral("Customer Information"), page, "GroupBoxCustomerInformation");
     btnAddCustomer = new QPushButton(QStringLiteral("Add Customer"), customerGroup);
     btnAddCustomer->setObjectName(QStringLiteral("btnAddCustomer"));
     connect(btnAddCustomer, &QPushButton::clicked, actAddCustomer, &QAction::trigger);
@@ -409,8 +409,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     customerLayout->setColumnStretch(1, 1);
 
     // Invoice Information
-    auto* invoiceGroup = new QGroupBox(QStringLiteral("Invoice Information"), page);
-    invoiceGroup->setObjectName(QStringLiteral("GroupBoxInvoiceInformation"));
+    auto* invoiceGroup =
+        fMakeGroupBox(QStringLiteral("Invoice Information"), page, "GroupBoxInvoiceInformation");
     cmbInvoiceType = new QComboBox(invoiceGroup);
     cmbInvoiceType->setObjectName(QStringLiteral("cmbInvoiceType"));
     dateTimePickerInvoice = new QDateEdit(invoiceGroup);
@@ -456,8 +456,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildProjectPage() {
     }
 
     // Work Sheet Control Panel
-    auto* sheetGroup = new QGroupBox(QStringLiteral("Work Sheet Control Panel"), page);
-    sheetGroup->setObjectName(QStringLiteral("GroupBoxWorkSheetControlPanel"));
+    auto* sheetGroup =
+        fMakeGroupBox(QStringLiteral("Work Sheet Control Panel"), page, "GroupBoxWorkSheetControlPanel");
     lblAddNewWorkSheet = new QLabel(QStringLiteral("Add a new Work Sheet"), sheetGroup);
     lblAddNewWorkSheet->setObjectName(QStringLiteral("lblAddNewWorkSheet"));
     btnAddWorkSheet = new QPushButton(QStringLiteral("Add"), sheetGroup);
@@ -512,16 +512,15 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetWorkSheetInfo"));
     page->setAccessibleName(QStringLiteral("Work Sheet"));
-    GroupBoxWorkSheet = new QGroupBox(QStringLiteral("Work Sheet Name: None"), page);
-    GroupBoxWorkSheet->setObjectName(QStringLiteral("GroupBoxWorkSheet"));
+    GroupBoxWorkSheet = fMakeGroupBox(QStringLiteral("Work Sheet Name: None"), page, "GroupBoxWorkSheet");
 
     txtAreaName = new QLineEdit(GroupBoxWorkSheet);
     txtAreaName->setObjectName(QStringLiteral("txtAreaName"));
     txtAreaName->setMaxLength(20);
     setTag(txtAreaName, 3);
 
-    RadioGroupInteriorExterior = new QGroupBox(QStringLiteral("Interior/Exterior"), GroupBoxWorkSheet);
-    RadioGroupInteriorExterior->setObjectName(QStringLiteral("RadioGroupInteriorExterior"));
+    RadioGroupInteriorExterior =
+        fMakeGroupBox(QStringLiteral("Interior/Exterior"), GroupBoxWorkSheet, "RadioGroupInteriorExterior");
     setTag(RadioGroupInteriorExterior, 4);
     grpInteriorExterior = new QButtonGroup(RadioGroupInteriorExterior);
     auto* ieLayout = new QVBoxLayout(RadioGroupInteriorExterior);
@@ -534,8 +533,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     }
     ieLayout->addStretch(1);
 
-    RadioGroupAreaWorkOn = new QGroupBox(QStringLiteral("Area Work On ..."), GroupBoxWorkSheet);
-    RadioGroupAreaWorkOn->setObjectName(QStringLiteral("RadioGroupAreaWorkOn"));
+    RadioGroupAreaWorkOn =
+        fMakeGroupBox(QStringLiteral("Area Work On ..."), GroupBoxWorkSheet, "RadioGroupAreaWorkOn");
     setTag(RadioGroupAreaWorkOn, 5);
     grpAreaWorkOn = new QButtonGroup(RadioGroupAreaWorkOn);
     auto* workOnLayout = new QVBoxLayout(RadioGroupAreaWorkOn);
@@ -549,8 +548,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
         workOnLayout->addWidget(radio);
     }
 
-    auto* dimensions = new QGroupBox(QStringLiteral("Area Dimensions"), GroupBoxWorkSheet);
-    dimensions->setObjectName(QStringLiteral("GroupBoxDimensions"));
+    auto* dimensions =
+        fMakeGroupBox(QStringLiteral("Area Dimensions"), GroupBoxWorkSheet, "GroupBoxDimensions");
     GroupBoxDimensions = dimensions;
     SpinEditAreaLength = spinEdit("SpinEditAreaLength", 1000, 8, dimensions);
     SpinEditAreaWidth = spinEdit("SpinEditAreaWidth", 1000, 9, dimensions);
@@ -565,8 +564,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     dimLayout->addRow(lblAreaWidth, SpinEditAreaWidth);
     dimLayout->addRow(lblAreaHeight, SpinEditAreaHeight);
 
-    auto* totals = new QGroupBox(QStringLiteral("Work Sheet Totals"), GroupBoxWorkSheet);
-    totals->setObjectName(QStringLiteral("GroupBoxWorkSheetTotals"));
+    auto* totals =
+        fMakeGroupBox(QStringLiteral("Work Sheet Totals"), GroupBoxWorkSheet, "GroupBoxWorkSheetTotals");
     txtAreaSQFTTotal = totalBox("txtAreaSQFTTotal", totals);
     txtAreaTotal = totalBox("txtAreaTotal", totals, true);
     lblAreaSQFTTotal =
@@ -710,8 +709,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildWorkSheetPage() {
     if (!fIsBasic())
         bottom->addWidget(pBuildPaintNeededGroup(GroupBoxWorkSheet), 1);
     if (fIsPro()) {
-        GroupBoxMultiplier = new QGroupBox(QStringLiteral("Work Sheet Multiplier"), GroupBoxWorkSheet);
-        GroupBoxMultiplier->setObjectName(QStringLiteral("GroupBoxMultiplier"));
+        GroupBoxMultiplier =
+            fMakeGroupBox(QStringLiteral("Work Sheet Multiplier"), GroupBoxWorkSheet, "GroupBoxMultiplier");
         bottom->addWidget(GroupBoxMultiplier);
     }
     bottom->addStretch(1);
@@ -748,8 +747,8 @@ QWidget* TfrmInvoicePainterStandard::pBuildMultiplierPage() {
 }
 
 QGroupBox* TfrmInvoicePainterStandard::pBuildPrintInformationGroup(QWidget* parent) {
-    GroupBoxPrintInformation = new QGroupBox(QStringLiteral("Print Information"), parent);
-    GroupBoxPrintInformation->setObjectName(QStringLiteral("GroupBoxPrintInformation"));
+    GroupBoxPrintInformation =
+        fMakeGroupBox(QStringLiteral("Print Information"), parent, "GroupBoxPrintInformation");
     ckbxAddSignatureLine =
         checkBox("ckbxAddSignatureLine", actAddSignatureLine->text(), 0, GroupBoxPrintInformation);
     ckbxAddContract = checkBox("ckbxAddContract", actPrintContract->text(), 0, GroupBoxPrintInformation);
@@ -765,8 +764,7 @@ QGroupBox* TfrmInvoicePainterStandard::pBuildPrintInformationGroup(QWidget* pare
 }
 
 QGroupBox* TfrmInvoicePainterStandard::pBuildPaintNeededGroup(QWidget* parent) {
-    GroupBoxPaintNeeded = new QGroupBox(QStringLiteral("Paint Needed"), parent);
-    GroupBoxPaintNeeded->setObjectName(QStringLiteral("GroupBoxPaintNeeded"));
+    GroupBoxPaintNeeded = fMakeGroupBox(QStringLiteral("Paint Needed"), parent, "GroupBoxPaintNeeded");
     // Worked out from the sheet on every change; never stored with the document.
     txtWorkSheetPaint = new QPlainTextEdit(GroupBoxPaintNeeded);
     txtWorkSheetPaint->setObjectName(QStringLiteral("txtWorkSheetPaint"));
@@ -792,8 +790,8 @@ void TfrmInvoicePainterStandard::pShowWorkSheetPaint(const TrecWorkSheet* sheet)
 
 QGroupBox* TfrmInvoicePainterStandard::pBuildAddWorkSheetTotalsGroup(QWidget* parent) {
     // The extra charge amounts, typed as the sheet's labour and material totals.
-    GroupBoxAddWorkSheetTotals = new QGroupBox(QStringLiteral("Add Work Sheet Totals"), parent);
-    GroupBoxAddWorkSheetTotals->setObjectName(QStringLiteral("GroupBoxAddWorkSheetTotals"));
+    GroupBoxAddWorkSheetTotals =
+        fMakeGroupBox(QStringLiteral("Add Work Sheet Totals"), parent, "GroupBoxAddWorkSheetTotals");
     txtExtraChargesLabor->setParent(GroupBoxAddWorkSheetTotals);
     txtExtraChargesMaterial->setParent(GroupBoxAddWorkSheetTotals);
     auto* layout = new QFormLayout(GroupBoxAddWorkSheetTotals);
@@ -1228,13 +1226,13 @@ void TfrmInvoicePainterStandard::pChangeData() {
 
     // 13, 14. Sheet captions and figures.
     if (!hasSheet) {
-        GroupBoxWorkSheet->setTitle(QStringLiteral("Work Sheet Name: None"));
+        pSetGroupTitle(GroupBoxWorkSheet, QStringLiteral("Work Sheet Name: None"));
         txtAreaSQFTTotal->setText(QStringLiteral("0"));
         txtAreaTotal->setText(Curr(0));
         pShowWorkSheetPaint(nullptr);
     } else {
         const TrecWorkSheet& sheet = lstvwInvoiceData.at(iWorkSheetIndex);
-        GroupBoxWorkSheet->setTitle(QStringLiteral("Work Sheet Name: ") + sheet.strWorkSheetName);
+        pSetGroupTitle(GroupBoxWorkSheet, QStringLiteral("Work Sheet Name: ") + sheet.strWorkSheetName);
         txtAreaSQFTTotal->setText(sheet[wsAreaSQFT]);
         txtAreaTotal->setText(Curr(fWorkSheetTotalValue(sheet)));
         pShowWorkSheetPaint(&sheet);
