@@ -12,6 +12,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,8 @@ private slots:
     void proDiscountAndRecurringMark();
     void proPaidInFullIsNeverRecurring();
     void basicSheetFromTypedTotals();
+    void groupsAreReadByTheirOwnTitles_data();
+    void groupsAreReadByTheirOwnTitles();
     void recurringInvoicesPrintedAsNewCopies();
     void recurringCopiesTakeNothingFromBlankForms();
 
@@ -285,6 +288,43 @@ void TestEditions::basicSheetFromTypedTotals() {
     });
     pShowDocumentEditor(true);
     QVERIFY(MessageBoxSeam::shown().isEmpty());
+}
+
+void TestEditions::groupsAreReadByTheirOwnTitles_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("inner"); // a group inside another group in this edition
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Basic") << 1 << "GroupBoxAddWorkSheetTotals"
+                           << "Add Work Sheet Totals";
+    QTest::newRow("Standard") << 2 << "RadioGroupInteriorExterior"
+                              << "Interior/Exterior";
+    QTest::newRow("Pro") << 3 << "GroupBoxPrintInformation"
+                         << "Print Information";
+}
+
+void TestEditions::groupsAreReadByTheirOwnTitles() {
+    const int edition = FETCH(int, edition);
+    pSetEditionForTest(edition);
+    TTestDataFolder folder;
+    gNewDocument = true;
+    onEditor([edition](TfrmInvoicePainterStandard* e) {
+        // What a screen reader says for the group.
+        const auto spoken = [](QGroupBox* group) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(group);
+            return access ? access->text(QAccessible::Name) : QStringLiteral("<not accessible>");
+        };
+        QCOMPARE(spoken(child<QGroupBox>(e, qPrintable(FETCH(QString, inner)))), FETCH(QString, title));
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        for (QGroupBox* group : e->findChildren<QGroupBox*>())
+            QCOMPARE(spoken(group), group->title());
+        // The sheet's group follows its sheet's name.
+        typeInto(e, "txtAreaName", QStringLiteral("Hall"));
+        QCOMPARE(spoken(child<QGroupBox>(e, "GroupBoxWorkSheet")), QStringLiteral("Work Sheet Name: Hall"));
+        if (edition != 1)
+            MessageBoxSeam::queueAnswer(QMessageBox::No); // the unfinished sheet's closing question
+    });
+    pShowDocumentEditor(true);
 }
 
 void TestEditions::recurringInvoicesPrintedAsNewCopies() {

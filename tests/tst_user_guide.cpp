@@ -141,7 +141,7 @@ void TestUserGuide::everyHelpOpensItsPage_data() {
     QTest::newRow("Pro editor") << 3 << "TfrmInvoicePainter"
                                 << "estimates.html";
     QTest::newRow("Basic editor") << 1 << "TfrmInvoicePainterBasic"
-                                  << "estimates.html";
+                                  << "editions.html#basic";
     QTest::newRow("customers") << 2 << "TfrmCustomer"
                                << "customers.html";
     QTest::newRow("company") << 2 << "TfrmCompanyInfo"
@@ -206,8 +206,12 @@ void TestUserGuide::everyHelpOpensItsPage() {
     QCOMPARE(mOpened.size(), 1);
     const QString opened = mOpened.first().toLocalFile();
     QVERIFY2(QFileInfo::exists(opened), qPrintable(opened));
-    QCOMPARE(QFileInfo(opened).fileName(), FETCH(QString, page));
+    const QString section = mOpened.first().fragment();
+    QCOMPARE(QFileInfo(opened).fileName() + (section.isEmpty() ? QString() : QLatin1Char('#') + section),
+             FETCH(QString, page));
     QCOMPARE(QFileInfo(opened).absolutePath(), guideFolder());
+    if (!section.isEmpty())
+        QVERIFY2(readText(opened).contains(QStringLiteral(" id=\"%1\"").arg(section)), qPrintable(section));
 }
 
 void TestUserGuide::everyLinkAndPictureResolves() {
@@ -263,9 +267,11 @@ void TestUserGuide::contentsReachEveryPage() {
             QVERIFY2(contents.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
     // And every page a window opens is there.
     for (const char* window :
-         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmCustomer", "TfrmCompanyInfo", "TfrmPricePainter",
-          "TfrmInvoiceMaintenance", "TfrmReport", "TfrmPlanner", "TfrmTextEditor", "TfrmNoSuchWindow"})
-        QVERIFY2(guidePages().contains(fHelpPageOf(QLatin1String(window))), window);
+         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmInvoicePainterBasic", "TfrmCustomer",
+          "TfrmCompanyInfo", "TfrmPricePainter", "TfrmInvoiceMaintenance", "TfrmReport", "TfrmPlanner",
+          "TfrmTextEditor", "TfrmNoSuchWindow"})
+        QVERIFY2(guidePages().contains(fHelpPageOf(QLatin1String(window)).section(QLatin1Char('#'), 0, 0)),
+                 window);
 }
 
 void TestUserGuide::pictures() {

@@ -49,7 +49,8 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmMain"), QStringLiteral("getting-started.html")},
         {QStringLiteral("TfrmInvoicePainterStandard"), QStringLiteral("estimates.html")},
         {QStringLiteral("TfrmInvoicePainter"), QStringLiteral("estimates.html")},
-        {QStringLiteral("TfrmInvoicePainterBasic"), QStringLiteral("estimates.html")},
+        // Basic's documents work otherwise (typed sheet totals, printed and not kept): its own section.
+        {QStringLiteral("TfrmInvoicePainterBasic"), QStringLiteral("editions.html#basic")},
         {QStringLiteral("TfrmCustomer"), QStringLiteral("customers.html")},
         {QStringLiteral("TfrmCompanyInfo"), QStringLiteral("company.html")},
         {QStringLiteral("TfrmPricePainter"), QStringLiteral("price-sheet.html")},
@@ -63,12 +64,19 @@ QString fHelpPageOf(const QString& windowName) {
 }
 
 void pOpenHelpFile(const QWidget* window) {
-    // The window's page when the guide has it, else its contents.
-    QString path = fHelpPagePath(window ? fHelpPageOf(window->objectName()) : QString());
-    if (!path.isEmpty() && !QFileInfo::exists(path))
+    // The window's page, at its section when it names one, when the guide has it; else its contents.
+    const QString page = window ? fHelpPageOf(window->objectName()) : QString();
+    QString path = fHelpPagePath(page.section(QLatin1Char('#'), 0, 0));
+    QString section = page.section(QLatin1Char('#'), 1);
+    if (!path.isEmpty() && !QFileInfo::exists(path)) {
         path = fHelpFilePath();
+        section.clear();
+    }
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!section.isEmpty())
+        url.setFragment(section);
     // A missing file is a failure too: the desktop would only report it later, or not at all.
-    if (path.isEmpty() || !QFileInfo::exists(path) || !openUrl(QUrl::fromLocalFile(path)))
+    if (path.isEmpty() || !QFileInfo::exists(path) || !openUrl(url))
         pInformationMessage(QStringLiteral("Unable to open the Help files!"));
 }
 

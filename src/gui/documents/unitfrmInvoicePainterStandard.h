@@ -1,33 +1,28 @@
 #pragma once
 // The painting document editor: customer, kind, date, terms, taxes, notes and the work sheets of the
-// current document, with its totals on screen after every change.
+// current document, with its totals on screen after every change. The window runs the steps; its
+// parts build and show the pages (unitEditorHeaderPage, unitEditorSheetPage, unitEditorTotalsPanel),
+// map the sheet page's controls to the sheet (unitEditorWorkSheetPanel), hold the paid and deposit
+// handling (unitEditorPaidDeposit), and the rules that need no window decide (unitEditorRules).
 
+#include "unitEditorRules.h"
 #include "unitPainterDialog.h"
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
-class QStackedWidget;
-class QTabWidget;
-class QToolBar;
-class QTreeWidget;
-struct TrecWorkSheet;
+#include <memory>
 
-// The editions' editors share this window; each differs only where its edition offers more or less.
-enum class TEditorVariant { Basic, Standard, Pro };
+class QStackedWidget;
+class TEditorPaidDeposit;
+class TWorkSheetPanel;
+struct TEditorActions;
+struct TEditorHeaderPage;
+struct TEditorSheetPage;
+struct TEditorTotalsPanel;
 
 class TfrmInvoicePainterStandard : public TPainterDialog {
     Q_OBJECT
 public:
     explicit TfrmInvoicePainterStandard(QWidget* parent = nullptr);
+    ~TfrmInvoicePainterStandard() override;
     TEditorVariant fVariant() const { return mVariant; }
 
     void pChangeData();
@@ -39,12 +34,8 @@ protected:
     TfrmInvoicePainterStandard(QWidget* parent, TEditorVariant variant);
 
 private:
-    void pBuildToolBar();
-    QWidget* pBuildProjectPage();
-    QWidget* pBuildWorkSheetPage();
-    QWidget* pBuildMultiplierPage();
-    QWidget* pBuildTotalsPanel();
-    void pWireWorkSheetControls();
+    void pWireCommands();
+    void pWireControls();
 
     void FormShow() override;
     bool FormCloseQuery() override;
@@ -69,139 +60,34 @@ private:
     void btnCompleteWorkSheetClick();
     void PageControlInvoiceChange();
     void pShowPage(int page);
+    // Add and Remove; false when nothing is left to show.
+    bool fAddWorkSheet();
+    bool fRemoveWorkSheet();
     void pDelete();
     void pAddCustomer();
+    void pEditPaidAndDeposit();
     void pEditSavedPrices();
-    void pSetPageActionsVisible(bool projectPage);
-    void pMark(QWidget* label, const QString& text, bool required);
     QString fKindAndNumber() const;
+    // The header as the controls hold it, and the taxes shown as they count.
+    void pTakeHeaderControls();
+    // What the rules decide from: the page, the document and the sheet being edited.
+    TrecEditorState fEditorState() const;
+    void pShowRequiredMarks(const TrecEditorState& state, const TrecRequiredMarks& marks);
     // Pro: an invoice is either paid in full or recurring, never both.
     void pSetPaidInFullAndRecurring();
-    QGroupBox* pBuildPrintInformationGroup(QWidget* parent);
-    QGroupBox* pBuildAddWorkSheetTotalsGroup(QWidget* parent);
-    QGroupBox* pBuildPaintNeededGroup(QWidget* parent);
-    void pShowWorkSheetPaint(const TrecWorkSheet* sheet);
+    bool fHasSheet() const;
     bool fIsPro() const { return mVariant == TEditorVariant::Pro; }
     bool fIsBasic() const { return mVariant == TEditorVariant::Basic; }
 
     const TEditorVariant mVariant;
-
-public:
-    // Actions, by their names.
-    QAction* actClose;
-    QAction* actSave;
-    QAction* actDelete;
-    QAction* actPDF;
-    QAction* actPrintPreview;
-    QAction* actPrint;
-    QAction* actHelp;
-    QAction* actTaxOption1;
-    QAction* actTaxOption2;
-    QAction* actTaxOption3;
-    QAction* actTaxExempt;
-    QAction* actPaidDeposit;
-    QAction* actEditPrices;
-    QAction* actAddSignatureLine;
-    QAction* actPrintContract;
-    QAction* actPrintWarranty;
-    QAction* actAddInvoiceNotes;
-    QAction* actAddCustomer;
-    QAction* actAddPriceItem;
-    QAction* actAddWorkSheet;
-    QAction* actRemoveWorkSheet;
-    QAction* actPaintOrder;
-
-private:
-    QToolBar* ToolBarInvoice;
-    QList<QAction*> mPageZeroSeparators;
-    QStackedWidget* PageControlInvoice;
-
-    // Page 0
-    QPushButton* btnAddCustomer;
-    QPlainTextEdit* txtCustInformation;
-    QComboBox* cmbPaymentTerms;
-    QLineEdit* txtCustPO;
-    QPushButton* btnPaidDeposit;
-    QCheckBox* ckbxTaxExempt;
-    QLineEdit* txtcustTaxExemptNumber;
-    QCheckBox* ckbxTaxOption1;
-    QCheckBox* ckbxTaxOption2;
-    QCheckBox* ckbxTaxOption3;
-    QSpinBox* SpinEditCustDiscount = nullptr;      // Pro
-    QCheckBox* ckbxRecurring = nullptr;            // Pro
-    QGroupBox* GroupBoxPrintInformation = nullptr; // Pro
-    QCheckBox* ckbxAddSignatureLine = nullptr;
-    QCheckBox* ckbxAddContract = nullptr;
-    QCheckBox* ckbxAddWarranty = nullptr;
-    QComboBox* cmbInvoiceType;
-    QLabel* lblInvoiceDate;
-    QDateEdit* dateTimePickerInvoice;
-    QLabel* lblInvoiceInfo;
-    QPushButton* btnAddNotes;
-    QComboBox* cmbFootNotes;
-    QPlainTextEdit* txtInvoiceFootNotes;
-    QLabel* lblAddNewWorkSheet;
-    QPushButton* btnAddWorkSheet;
-    QTreeWidget* lstvwWorkSheetName;
-
-    // Page 1
-    QGroupBox* GroupBoxWorkSheet;
-    QLineEdit* txtAreaName;
-    QGroupBox* RadioGroupInteriorExterior;
-    QButtonGroup* grpInteriorExterior;
-    QGroupBox* RadioGroupAreaWorkOn;
-    QButtonGroup* grpAreaWorkOn;
-    QGroupBox* GroupBoxDimensions;
-    QGroupBox* GroupBoxMultiplier = nullptr;         // Pro: on the work sheet page
-    QGroupBox* GroupBoxAddWorkSheetTotals = nullptr; // Basic: the typed labour and material amounts
-    QLabel* lblAreaLength;
-    QLabel* lblAreaWidth;
-    QLabel* lblAreaHeight;
-    QSpinBox* SpinEditAreaLength;
-    QSpinBox* SpinEditAreaWidth;
-    QSpinBox* SpinEditAreaHeight;
-    QLabel* lblAreaSQFTTotal;
-    QLineEdit* txtAreaSQFTTotal;
-    QLabel* lblAreaTotal;
-    QLineEdit* txtAreaTotal;
-    QGroupBox* GroupBoxPaintNeeded = nullptr; // not in Basic, whose sheets have no dimensions
-    QPlainTextEdit* txtWorkSheetPaint = nullptr;
-    QPushButton* btnRemoveWorkSheet;
-    QPushButton* btnCompleteWorkSheet;
-    QTabWidget* PageControlWorkSheet;
-    QLabel* lblAreaWorkNeeded;
-    QSpinBox* SpinEditNumOfPaintCoats;
-    QSpinBox* SpinEditNumOfTrimCoats;
-    QComboBox* cmbxPrime;
-    QCheckBox* ckbxWash;
-    QCheckBox* ckbxSand;
-    QCheckBox* ckbxCaulk;
-    QCheckBox* ckbxMask;
-    QSpinBox* SpinEditNumOfDoors;
-    QSpinBox* SpinEditNumOfDoorFrameTrim;
-    QSpinBox* SpinEditNumOfWindowFrameTrim;
-    QLabel* lblNumOfClosets;
-    QSpinBox* SpinEditNumOfClosets;
-    QCheckBox* ckbxHangWallpaper;
-    QCheckBox* ckbxRemoveWallpaper;
-    QCheckBox* ckbxHangBoarder;
-    QCheckBox* ckbxRemoveBoarder;
-    QLineEdit* txtExtraChargesName;
-    QLineEdit* txtExtraChargesLabor;
-    QLineEdit* txtExtraChargesMaterial;
-    QPlainTextEdit* txtAreaNotes;
-    QSpinBox* SpinEditAreaMultiplier;
-
-    // Totals, always visible
-    QLabel* lblPaidAndDeposit;
-    QLineEdit* txtPaidAndDeposit;
-    QLineEdit* txtInvoiceSubTotal;
-    QLineEdit* txtInvoiceTaxTotal;
-    QLabel* lblDiscountTotal;
-    QLineEdit* txtInvoiceDiscount;
-    QLabel* lblTotal;
-    QLineEdit* txtInvoiceTotal;
-    QLabel* lblRequiredDataLine;
+    // The window's parts; the panel goes first, before the pages it works on.
+    std::unique_ptr<TEditorActions> mActions;
+    QStackedWidget* PageControlInvoice = nullptr;
+    std::unique_ptr<TEditorHeaderPage> mHeader;
+    std::unique_ptr<TEditorSheetPage> mSheet;
+    std::unique_ptr<TEditorTotalsPanel> mTotals;
+    std::unique_ptr<TEditorPaidDeposit> mPaidDeposit;
+    std::unique_ptr<TWorkSheetPanel> mSheetPanel;
 
     int mBusy = 0; // a totals pass or a load is running: change events are not the user's
     bool bSaveEnabled = false;
@@ -210,6 +96,5 @@ private:
     bool bAreaWorkNeeded = false;
     bool bDimensionsNeeded = false;
     int iWorkSheetIndex = 0;
-    int mShowingSheet = 0; // controls are being filled from the sheet
     bool bDeleted = false;
 };

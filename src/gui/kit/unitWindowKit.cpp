@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,25 @@ QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name) {
         label->setObjectName(QLatin1String(name));
     label->setBuddy(buddy);
     return label;
+}
+
+QGroupBox* fMakeGroupBox(const QString& title, QWidget* parent, const char* name) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QLatin1String(name));
+    pSetGroupTitle(group, title);
+    return group;
+}
+
+void pSetGroupTitle(QGroupBox* group, const QString& title) {
+    group->setTitle(title);
+    // The name read aloud is the title without its mnemonic marks ("&&" is a plain "&").
+    QString spoken;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i) == QLatin1Char('&') && ++i == title.size())
+            break;
+        spoken += title.at(i);
+    }
+    group->setAccessibleName(spoken);
 }
 
 QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength) {

@@ -13,6 +13,7 @@ class QAbstractItemView;
 class QAction;
 class QLabel;
 class QDialog;
+class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
@@ -41,6 +42,12 @@ void pNameToolButtons(QToolBar* toolBar);
 
 // A label that names its field for screen readers and takes the keyboard to it with its mnemonic.
 QLabel* fBuddyLabel(const QString& caption, QWidget* buddy, const char* name = nullptr);
+
+// A titled group of controls that screen readers read by its own title: left alone, Qt reads a group
+// that sits inside another group by the outer group's title.
+QGroupBox* fMakeGroupBox(const QString& title, QWidget* parent, const char* name);
+// A new title for such a group, for the eye and the screen reader alike.
+void pSetGroupTitle(QGroupBox* group, const QString& title);
 
 // A one-line text field holding at most maxLength characters.
 QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength);

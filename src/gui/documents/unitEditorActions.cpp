@@ -1,0 +1,110 @@
+#include "unitEditorActions.h"
+
+#include "unitAppInfo.h"
+#include "unitEditorControls.h"
+#include "unitWindowKit.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QWidget>
+
+TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
+    auto action = [window](const char* name, const QString& caption, const QString& icon = QString()) {
+        return fMakeAction(window, name, caption, icon);
+    };
+    actClose = action("actClose", QStringLiteral("Close"), QStringLiteral("exit"));
+    actSave = action("actSave", QStringLiteral("Save"), QStringLiteral("save"));
+    actDelete = action("actDelete", QStringLiteral("Delete"), QStringLiteral("delete"));
+    actPDF = action("actPDF", QStringLiteral("PDF"), QStringLiteral("pdf"));
+    actPrintPreview =
+        action("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"));
+    actPrint = action("actPrint", QStringLiteral("Print"), QStringLiteral("print"));
+    actHelp = fMakeHelpAction(window);
+    actTaxOption1 = action("actTaxOption1", QStringLiteral("Tax Option 1"));
+    actTaxOption2 = action("actTaxOption2", QStringLiteral("Tax Option 2"));
+    actTaxOption3 = action("actTaxOption3", QStringLiteral("Tax Option 3"));
+    actTaxExempt = action("actTaxExempt", QStringLiteral("Tax Exempt"));
+    actPaidDeposit = action("actPaidDeposit", QStringLiteral("Paid Deposit"));
+    actEditPrices =
+        action("actEditPrices", QStringLiteral("Edit Saved Prices"), QStringLiteral("price-sheet"));
+    actAddSignatureLine = action("actAddSignatureLine", QStringLiteral("Add Signature Line"));
+    actPrintContract = action("actPrintContract", QStringLiteral("Print Contract"));
+    actPrintWarranty = action("actPrintWarranty", QStringLiteral("Print Warranty"));
+    actAddInvoiceNotes = action("actAddInvoiceNotes", QStringLiteral("Add Invoice Notes"));
+    actAddCustomer = action("actAddCustomer", QStringLiteral("Add Customer"));
+    actAddPriceItem = action("actAddPriceItem", QStringLiteral("Add Price Item"));
+    actAddWorkSheet = action("actAddWorkSheet", QStringLiteral("Add"), QStringLiteral("add"));
+    actRemoveWorkSheet = action("actRemoveWorkSheet", QStringLiteral("Remove"), QStringLiteral("remove"));
+    actPaintOrder = action("actPaintOrder", QStringLiteral("Paint Order"), QStringLiteral("report"));
+    pSetHint(actPaintOrder, QStringLiteral("How much paint, primer and wallpaper the job needs"));
+    actPaintOrder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    actPaintOrder->setVisible(fOffers(TFeature::PaintOrder));
+    pSetEditorTag(actTaxOption1, 1);
+    pSetEditorTag(actTaxOption2, 2);
+    pSetEditorTag(actTaxOption3, 3);
+    pSetEditorTag(actTaxExempt, 4);
+    pSetEditorTag(actAddSignatureLine, 7);
+    pSetEditorTag(actPrintContract, 8);
+    pSetEditorTag(actPrintWarranty, 9);
+    pSetEditorTag(actAddWorkSheet, 1);
+    pSetEditorTag(actRemoveWorkSheet, 2);
+    for (QAction* a : {actAddSignatureLine, actPrintContract, actPrintWarranty})
+        a->setCheckable(true);
+
+    // Basic documents are printed, never stored: no Save, Delete, PDF or Edit Saved Prices.
+    ToolBarInvoice =
+        variant == TEditorVariant::Basic
+            ? fMakeToolBar(window, "ToolBarInvoice", {{actClose}, {actPrintPreview, actPrint}, {actHelp}})
+            : fMakeToolBar(window, "ToolBarInvoice",
+                           {{actClose},
+                            {actSave, actDelete, actPDF},
+                            {actPrintPreview, actPrint},
+                            {actEditPrices, actPaintOrder},
+                            {actHelp}});
+    for (QAction* a : ToolBarInvoice->actions())
+        if (a->isSeparator())
+            mSeparators << a;
+    // Keyboard users reach every command of the window.
+    window->addActions({actTaxOption1, actTaxOption2, actTaxOption3, actTaxExempt, actPaidDeposit,
+                        actAddSignatureLine, actPrintContract, actPrintWarranty, actAddInvoiceNotes,
+                        actAddCustomer, actAddPriceItem, actAddWorkSheet, actRemoveWorkSheet});
+    if (fOffers(TFeature::PaintOrder))
+        window->addAction(actPaintOrder);
+    actSave->setShortcut(QKeySequence::Save);
+    actPrint->setShortcut(QKeySequence::Print);
+}
+
+void TEditorActions::pShowHints() {
+    pSetHint(actClose, QStringLiteral("Close"));
+    pSetHint(actSave, QStringLiteral("Save Changes to Invoice"));
+    pSetHint(actPrint, QStringLiteral("Print Invoice"));
+    pSetHint(actPrintPreview, QStringLiteral("Print Preview Invoice"));
+    pSetHint(actDelete, QStringLiteral("Delete invoice"));
+    pSetHint(actPDF, QStringLiteral("Save Invoice as a PDF"));
+    pSetHint(actHelp, QStringLiteral("Open Help"));
+    pSetHint(actAddCustomer, QStringLiteral("Add a Customer"));
+    pSetHint(actAddPriceItem, QStringLiteral("Add a Price Item"));
+    pSetHint(actTaxExempt, QStringLiteral("Check if customer is Tax Exempt"));
+    for (QAction* a : {actTaxOption1, actTaxOption2, actTaxOption3})
+        pSetHint(a, QStringLiteral("Check to use this tax"));
+    pSetHint(actAddSignatureLine, QStringLiteral("Add a signature line"));
+    pSetHint(actPrintContract, QStringLiteral("Print contract with the Invoice"));
+    pSetHint(actPrintWarranty, QStringLiteral("Print warranty with the Invoice"));
+    pSetHint(actAddInvoiceNotes, QStringLiteral("Add Invoice Notes - ( Printed on Invoice )"));
+    pSetHint(actAddWorkSheet,
+             QStringLiteral("Add a new Work Sheet\r\n . . .  Add a new Work Sheet for each Area or Room"));
+    pSetHint(actRemoveWorkSheet, QStringLiteral("Remove current Work Sheet"));
+    pSetHint(actEditPrices, QStringLiteral("Edit Prices saved with this Invoice"));
+}
+
+void TEditorActions::pShow(const TrecEditorCommands& commands) {
+    for (QAction* a : {actPrint, actPrintPreview, actPDF})
+        a->setEnabled(commands.saveAndPrint);
+    for (QAction* a : {actSave, actPDF, actDelete, actEditPrices})
+        a->setVisible(commands.storeShown);
+    actPrint->setVisible(commands.printShown);
+    for (QAction* separator : mSeparators)
+        separator->setVisible(commands.printShown);
+    actPrintPreview->setVisible(commands.previewShown);
+    actPaintOrder->setEnabled(commands.paintOrder);
+}
