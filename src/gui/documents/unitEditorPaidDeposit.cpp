@@ -1,6 +1,9 @@
 #include "unitEditorPaidDeposit.h"
 
+#include "unitDocumentKinds.h"
 #include "unitEditorRules.h"
+#include "unitPayments.h"
+#include "unitRecords.h"
 #include "unitShowForms.h"
 #include "unitVariables.h"
 #include "unitWindowKit.h"
@@ -31,9 +34,15 @@ void TEditorPaidDeposit::pShowCaptionsFor(const QString& kind) {
         return;
     pSetHint(mCommand, caption->hint);
     mCommand->setText(caption->caption);
-    mLabel->setText(caption->caption);
+    mCaption = caption->caption;
+    mDepositKind = fIsDepositKind(kind);
+    mLabel->setText(mCaption);
 }
 
 void TEditorPaidDeposit::pShowAmount(const QString& text) {
     mAmount->setText(text);
+    // Paid in full, the amount is what was still owed, under its own caption.
+    const bool received = !mDepositKind && !gPayments.isEmpty() && !gInvHeader.strPaidInFull;
+    if (!mCaption.isEmpty())
+        mLabel->setText(received ? fReceivedHeading(gPayments) : mCaption);
 }

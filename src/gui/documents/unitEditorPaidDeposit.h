@@ -7,7 +7,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QString;
+#include <QString>
 
 class TEditorPaidDeposit {
 public:
@@ -18,10 +18,13 @@ public:
     bool fEdit();
     // A deposit for the kinds before the work, the amount paid for the others.
     void pShowCaptionsFor(const QString& kind);
-    // The paid-or-deposit amount of the last totals pass.
+    // The paid-or-deposit amount of the last totals pass; once money was received on an invoice, credit
+    // or past-due notice not paid in full the label says so ("Deposit received", "Payments received").
     void pShowAmount(const QString& text);
 
 private:
+    QString mCaption;
+    bool mDepositKind = false;
     QAction* mCommand;
     QLabel* mLabel;
     QLineEdit* mAmount;

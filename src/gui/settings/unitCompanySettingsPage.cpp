@@ -114,12 +114,6 @@ void TCompanySettingsPage::pKeepFiveLines(QPlainTextEdit* memo, int characterLim
     pReportChange();
 }
 
-QGroupBox* fMakeGroupBox(const QString& title, QWidget* parent, const char* name) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 QPushButton* fMakeButton(const QString& caption, QWidget* parent, const char* name, const QString& hint) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));

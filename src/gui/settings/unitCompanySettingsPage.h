@@ -68,7 +68,6 @@ private:
 };
 
 // The pieces the pages are built from.
-QGroupBox* fMakeGroupBox(const QString& title, QWidget* parent, const char* name);
 QPushButton* fMakeButton(const QString& caption, QWidget* parent, const char* name, const QString& hint);
 // A centred grey note beside a field.
 QLabel* fMakeNote(const QString& text, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "unitInvoiceColorPage.h"
 
 #include "unitCommandGuard.h"
+#include "unitWindowKit.h"
 #include "unitDocumentKinds.h"
 
 #include <QFrame>

@@ -56,8 +56,8 @@ TInvoicePage::TInvoicePage(QWidget* parent) : TCompanySettingsPage("tbInvoiceInf
 
     // Some states cap the deposit for home improvement work; off until the company sets a limit.
     gbxDepositLimit = fMakeGroupBox(QStringLiteral("Deposit limit"), this, "gbxDepositLimit");
-    ckbxDepositLimit = new QCheckBox(QStringLiteral("Ask before keeping a deposit asked beyond the limit"),
-                                     gbxDepositLimit);
+    ckbxDepositLimit =
+        new QCheckBox(QStringLiteral("Ask before keeping a deposit asked beyond the limit"), gbxDepositLimit);
     ckbxDepositLimit->setObjectName(QStringLiteral("ckbxDepositLimit"));
     spinDepLimitPercent = new QSpinBox(gbxDepositLimit);
     spinDepLimitPercent->setObjectName(QStringLiteral("spinDepLimitPercent"));
@@ -72,9 +72,9 @@ TInvoicePage::TInvoicePage(QWidget* parent) : TCompanySettingsPage("tbInvoiceInf
     pSetHint(txtDepLimitAmount, QStringLiteral("The largest deposit as an amount; empty for none"));
     auto* limitLayout = new QFormLayout(gbxDepositLimit);
     limitLayout->addRow(ckbxDepositLimit);
-    limitLayout->addRow(fBuddyLabel(QStringLiteral("Percent of the total:"), spinDepLimitPercent,
-                                    "lblDepLimitPercent"),
-                        spinDepLimitPercent);
+    limitLayout->addRow(
+        fBuddyLabel(QStringLiteral("Percent of the total:"), spinDepLimitPercent, "lblDepLimitPercent"),
+        spinDepLimitPercent);
     limitLayout->addRow(fBuddyLabel(QStringLiteral("Amount:"), txtDepLimitAmount, "lblDepLimitAmount"),
                         txtDepLimitAmount);
     const auto enableLimits = [this] {
@@ -149,6 +149,6 @@ void TInvoicePage::pApplyEdition() {
     // Without change orders the validity days speak of estimates only.
     if (!fInvoiceTypeNamesOf(fEdition()).contains(kChangeOrder)) {
         lblNumEstDays->setText(QStringLiteral("Number of days an Estimate is Valid for:"));
-        gbxDepositAndDays->setTitle(QStringLiteral("Deposit percent, Number of Estimate Days"));
+        pSetGroupTitle(gbxDepositAndDays, QStringLiteral("Deposit percent, Number of Estimate Days"));
     }
 }

@@ -1,6 +1,7 @@
 #include "unitPlannerSettingsPage.h"
 
 #include "unitCommandGuard.h"
+#include "unitWindowKit.h"
 
 #include <QButtonGroup>
 #include <QFrame>
