@@ -119,6 +119,18 @@ void TestBackupRestore::backupFailuresAreTold() {
     QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
              qPrintable(MessageBoxSeam::lastShown()));
     QCOMPARE(bytesOf(fDatabasePath()), before);
+    // Nor through a folder that is a link to the data folder: the same file under another name.
+    const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
+    const QString link = folder.root() + QStringLiteral("/link to the data folder");
+    QVERIFY(QFile::link(QFileInfo(fDatabasePath()).absolutePath(), link));
+    MessageBoxSeam::clear();
+    FileDialogSeam::queueAnswer({true, link, {}});
+    trigger(main, "actBackupCompanyData");
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(bytesOf(fDatabasePath()), before);
+    QCOMPARE(QFile::permissions(fDatabasePath()), permissions);
     main.close();
 }
 
@@ -250,6 +262,17 @@ void TestBackupRestore::restoreCancelled() {
     FileDialogSeam::queueAnswer({true, fDatabasePath(), {}});
     trigger(main, "actRestoreCompanyData");
     QVERIFY(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")));
+    // Nor is it when reached through a link to the data folder.
+    const QString link = folder.root() + QStringLiteral("/link to the data folder");
+    QVERIFY(QFile::link(QFileInfo(fDatabasePath()).absolutePath(), link));
+    MessageBoxSeam::clear();
+    FileDialogSeam::queueAnswer({true, link + QStringLiteral("/painter7.db"), {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(QDir(QFileInfo(fDatabasePath()).absolutePath()).entryList({QStringLiteral("*.before-restore*")}),
+             QStringList());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
     main.close();
 }

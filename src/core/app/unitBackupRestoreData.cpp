@@ -12,10 +12,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 QString dataFolder() {
     return QFileInfo(fDatabasePath()).absolutePath();
+}
+
+// One file by its identity on the disk, not by its name: a folder reached through a link, or a second
+// name of the file, is still the company database.
+bool sameFile(const QString& one, const QString& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(one.toStdU16String()),
+                                       std::filesystem::path(other.toStdU16String()), error);
 }
 
 EPainterError notRestored(const QString& path, const QString& problem) {
@@ -27,7 +37,7 @@ EPainterError notRestored(const QString& path, const QString& problem) {
 
 QString fBackupCompanyDataTo(const QString& folder) {
     const QString target = QDir(folder).filePath(fDatabaseFileName());
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+    if (sameFile(target, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("The backup cannot be written over the company database itself; choose "
                            "another folder."));
@@ -41,7 +51,7 @@ QString fBeforeRestorePath() {
 }
 
 void pRestoreCompanyDataFrom(const QString& path) {
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+    if (sameFile(path, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("This is the company database itself; choose a backup to restore."));
     // A copy in the data folder is what gets checked and then put in place, so the file checked is the
