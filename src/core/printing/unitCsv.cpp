@@ -2,9 +2,9 @@
 
 #include "unitAppInfo.h"
 #include "unitErrors.h"
+#include "unitSafeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -40,10 +40,12 @@ void pWriteCsvFile(const QString& path, const QByteArray& csv) {
             QStringLiteral("%1 keeps its own files in %2; an export is not saved there. Choose "
                            "another folder.")
                 .arg(fProductTitle(), QDir(fDataFolder()).canonicalPath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+    try {
+        pWriteFileSafely(path, csv);
+    } catch (const EFileCopyError& error) {
         throw EPainterError(
             QStringLiteral("The file %1 could not be written (%2). An earlier file of that name "
                            "was left as it was.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+                .arg(QDir::toNativeSeparators(path), error.message()));
+    }
 }
