@@ -39,6 +39,16 @@ void trigger(TfrmMain& main, const char* action) {
     control<QAction>(&main, action)->trigger();
 }
 
+// The databases restores kept beside the company database, oldest first.
+QStringList keptBeforeRestore() {
+    QStringList kept;
+    const QDir data(QFileInfo(fDatabasePath()).absolutePath());
+    for (const QString& name :
+         data.entryList({QStringLiteral("painter7.db.before-restore*")}, QDir::Files, QDir::Name))
+        kept << data.filePath(name);
+    return kept;
+}
+
 QString companyNameIn(const QString& path) {
     TDatabase db(path);
     TStatement q = Prepare(db, QStringLiteral("SELECT strCompName FROM tblCompanyInfo"));
@@ -67,6 +77,7 @@ private slots:
     void restore_data();
     void restore();
     void restoreCancelled();
+    void everyRestoreKeepsWhatItReplaced();
     void dailyBackupAtClose();
     void dailyBackupCanBeTurnedOffAndFailsGently();
 };
@@ -215,6 +226,7 @@ void TestBackupRestore::restore() {
     }
     const QByteArray chosenBefore = bytesOf(chosen);
     const QString before = TTestDataFolder::dumpDatabase();
+    const QByteArray bytesBefore = bytesOf(fDatabasePath());
 
     TfrmMain main;
     FileDialogSeam::queueAnswer({true, chosen, {}});
@@ -236,13 +248,19 @@ void TestBackupRestore::restore() {
         TDatabase restored = OpenCompanyDatabase();
         QCOMPARE(fDatabaseVersion(restored), fSchemaVersion());
         Close(restored);
-        // What was there before is kept beside it, whole.
-        QCOMPARE(companyNameIn(fBeforeRestorePath()), QStringLiteral("Brush & Roller (today)"));
-        QCOMPARE(dumpOf(fBeforeRestorePath()), before);
+        // What was there before is kept beside it, byte for byte.
+        const QStringList kept = keptBeforeRestore();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept.first()).fileName(),
+                 QStringLiteral("painter7.db.before-restore-20261213-173000"));
+        QCOMPARE(bytesOf(kept.first()), bytesBefore);
+        QCOMPARE(companyNameIn(kept.first()), QStringLiteral("Brush & Roller (today)"));
     } else {
+        // Not changed: the very file, byte for byte, whether it was refused at once or after its upgrade.
+        QCOMPARE(bytesOf(fDatabasePath()), bytesBefore);
         QCOMPARE(TTestDataFolder::dumpDatabase(), before);
         QCOMPARE(gCompanyData.gCompName, QStringLiteral("Brush & Roller (today)"));
-        QVERIFY(!QFileInfo::exists(fBeforeRestorePath()));
+        QCOMPARE(keptBeforeRestore(), QStringList());
         if (message.contains(QLatin1String("cannot be restored")))
             QVERIFY(MessageBoxSeam::lastShown().endsWith(
                 QStringLiteral("Your company database was not changed.")));
@@ -274,6 +292,39 @@ void TestBackupRestore::restoreCancelled() {
     QCOMPARE(QDir(QFileInfo(fDatabasePath()).absolutePath()).entryList({QStringLiteral("*.before-restore*")}),
              QStringList());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    main.close();
+}
+
+void TestBackupRestore::everyRestoreKeepsWhatItReplaced() {
+    TTestDataFolder folder;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (const auto& [dir, name] : {std::pair{&first, "First Backup"}, std::pair{&second, "Second Backup"}}) {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("UPDATE tblCompanyInfo SET strCompName = ?"), {QString::fromLatin1(name)});
+        BackupDatabase(db, QDir(dir->path()).filePath(QStringLiteral("painter7.db")));
+    }
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'The Original'"));
+    const QByteArray original = bytesOf(fDatabasePath());
+    TfrmMain main;
+    // Two restores within the same second: neither takes the place of what the other kept.
+    FileDialogSeam::queueAnswer({true, QDir(first.path()).filePath(QStringLiteral("painter7.db")), {}});
+    trigger(main, "actRestoreCompanyData");
+    const QByteArray afterFirst = bytesOf(fDatabasePath());
+    FileDialogSeam::queueAnswer({true, QDir(second.path()).filePath(QStringLiteral("painter7.db")), {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList(2, QStringLiteral("Information: Restore of company database successful")));
+    QCOMPARE(gCompanyData.gCompName, QStringLiteral("Second Backup"));
+    const QStringList kept = keptBeforeRestore();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(QFileInfo(kept.first()).fileName(),
+             QStringLiteral("painter7.db.before-restore-20261213-173000"));
+    QCOMPARE(QFileInfo(kept.last()).fileName(),
+             QStringLiteral("painter7.db.before-restore-20261213-173000-2"));
+    QCOMPARE(bytesOf(kept.first()), original);
+    QCOMPARE(bytesOf(kept.last()), afterFirst);
+    QCOMPARE(companyNameIn(kept.last()), QStringLiteral("First Backup"));
     main.close();
 }
 

@@ -1,10 +1,12 @@
 #include "unitBackupRestoreData.h"
 
 #include "unitAppInfo.h"
+#include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitDatabaseCheck.h"
 #include "unitErrors.h"
 #include "unitSQLite.h"
+#include "unitSafeFile.h"
 #include "unitSchemaVersion.h"
 
 #include <QDir>
@@ -46,11 +48,30 @@ QString fBackupCompanyDataTo(const QString& folder) {
     return target;
 }
 
-QString fBeforeRestorePath() {
-    return fDatabasePath() + QStringLiteral(".before-restore");
+namespace {
+// A name of its own for what each restore replaces, so that no restore takes the place of what an
+// earlier one kept.
+QString keptDatabasePath() {
+    const QString stem = fDatabasePath() + QStringLiteral(".before-restore-") +
+                         fNow().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = stem;
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = stem + QLatin1Char('-') + QString::number(n);
+    return path;
 }
 
-void pRestoreCompanyDataFrom(const QString& path) {
+// The database as it stands, under the kept name: the file itself by a second name where the disk
+// allows it, so that putting it back returns that very file; otherwise a copy, byte for byte.
+void keepDatabase(const QString& kept) {
+    std::error_code error;
+    std::filesystem::create_hard_link(std::filesystem::path(fDatabasePath().toStdU16String()),
+                                      std::filesystem::path(kept.toStdU16String()), error);
+    if (error)
+        pCopyFileSafely(fDatabasePath(), kept);
+}
+} // namespace
+
+QString pRestoreCompanyDataFrom(const QString& path) {
     if (sameFile(path, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("This is the company database itself; choose a backup to restore."));
@@ -78,10 +99,8 @@ void pRestoreCompanyDataFrom(const QString& path) {
         throw notRestored(path, problem);
 
     // The database as it stands is kept, whole, before anything replaces it.
-    {
-        TDatabase current = OpenCompanyDatabase();
-        BackupDatabase(current, fBeforeRestorePath());
-    }
+    const QString kept = keptDatabasePath();
+    keepDatabase(kept);
     const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
     {
         // Through the engine, so the file put in place is written to the disk whole first.
@@ -93,12 +112,13 @@ void pRestoreCompanyDataFrom(const QString& path) {
         pUpgradeDatabase();
         pLoadCompanyData();
     } catch (const EPainterError& error) {
-        // The restored file cannot be brought up to this program: the database goes back as it was.
-        pRenameOver(fBeforeRestorePath(), fDatabasePath());
-        QFile::setPermissions(fDatabasePath(), permissions);
+        // The restored file cannot be brought up to this program: the database that was there goes
+        // back, the very file.
+        pRenameOver(kept, fDatabasePath());
         pLoadCompanyData();
         throw notRestored(path, error.message());
     }
+    return kept;
 }
 
 QString fAutomaticBackupFolder() {
