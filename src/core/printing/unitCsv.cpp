@@ -3,9 +3,12 @@
 #include "unitAppInfo.h"
 #include "unitErrors.h"
 #include "unitSafeFile.h"
+#include "unitTaxAndTotals.h"
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 QString csvField(const QString& text) {
@@ -48,4 +51,23 @@ void pWriteCsvFile(const QString& path, const QByteArray& csv) {
                            "was left as it was.")
                 .arg(QDir::toNativeSeparators(path), error.message()));
     }
+}
+
+QString fCsvAmount(double value) {
+    if (!std::isfinite(value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+    // Money is counted in ten-thousandths in 64 bits; beyond that the count would not fit.
+    constexpr double kUnitsLimit = 9223372036854775808.0; // 2^63
+    if (std::fabs(value * 10000.0) >= kUnitsLimit)
+        throw EConvertError(QStringLiteral("The amount %1 is too large: an amount of money is at most "
+                                           "922337203685477.58.")
+                                .arg(value, 0, 'f', 2));
+    const qint64 units = fCurrencyUnits(value);
+    const qint64 cents = (units + (units >= 0 ? 50 : -50)) / 100;
+    const qint64 whole = std::llabs(cents) / 100;
+    const qint64 rest = std::llabs(cents) % 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(whole)
+        .arg(rest, 2, 10, QLatin1Char('0'));
 }
