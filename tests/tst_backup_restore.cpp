@@ -11,12 +11,15 @@
 #include "unitSQLite.h"
 #include "unitSchemaVersion.h"
 #include "unitShowMessageBox.h"
+#include "unitStartUp.h"
 #include "unitfrmMain.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,6 +81,8 @@ private slots:
     void restore();
     void restoreCancelled();
     void everyRestoreKeepsWhatItReplaced();
+    void startRemovesWhatAStoppedCopyLeft();
+    void backupOntoAFullDiskLeavesNothing();
     void dailyBackupAtClose();
     void dailyBackupCanBeTurnedOffAndFailsGently();
 };
@@ -325,6 +330,64 @@ void TestBackupRestore::everyRestoreKeepsWhatItReplaced() {
     QCOMPARE(bytesOf(kept.first()), original);
     QCOMPARE(bytesOf(kept.last()), afterFirst);
     QCOMPARE(companyNameIn(kept.last()), QStringLiteral("First Backup"));
+    main.close();
+}
+
+void TestBackupRestore::startRemovesWhatAStoppedCopyLeft() {
+    TTestDataFolder folder;
+    const QDir data(QFileInfo(fDatabasePath()).absolutePath());
+    QVERIFY(data.mkpath(QStringLiteral("backups/2026-12-01")));
+    // What a backup, a restore, a daily copy or a logo save stopped half-way (the power went) leaves.
+    const QStringList leftovers = {
+        QStringLiteral("painter7.db.part-AbCdEf"),
+        QStringLiteral("painter7.db.part-AbCdEf-journal"),
+        QStringLiteral("painter7.db.restore-XyZqRs"),
+        QStringLiteral("painter7.db.restore-XyZqRs-journal"),
+        QStringLiteral("painter7.db.before-restore-20261213-173000.part-Qw3rTy"),
+        QStringLiteral("CmpLogo.jpg.part-Mn0pQr"),
+        QStringLiteral("backups/2026-12-01/painter7.db.part-ZzYyXx"),
+        QStringLiteral("backups/2026-12-01/painter7.db.part-ZzYyXx-wal"),
+    };
+    // What is kept on purpose, and what the user put there.
+    const QStringList kept = {
+        QStringLiteral("painter7.db.before-restore"),
+        QStringLiteral("painter7.db.before-restore-20261213-173000"),
+        QStringLiteral("painter7.db.part-notes.txt"),
+        QStringLiteral("painter7.db.part-AbCdEf.txt"),
+        QStringLiteral("my painter7.db.part-AbCdEf"),
+        QStringLiteral("painter7.db.restore-AbC"),
+        QStringLiteral("notes.txt"),
+        QStringLiteral("backups/2026-12-01/painter7.db"),
+        QStringLiteral("backups/2026-12-01/CmpLogo.jpg.part-Mn0pQr"),
+    };
+    for (const QString& name : leftovers + kept)
+        if (!QFileInfo::exists(data.filePath(name)))
+            writeBytes(data.filePath(name), "bytes");
+    pStartUp();
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFileInfo::exists(data.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFileInfo::exists(data.filePath(name)), qPrintable(name));
+    QCOMPARE(gCompanyData.gCompName, QStringLiteral("My Company Name"));
+}
+
+void TestBackupRestore::backupOntoAFullDiskLeavesNothing() {
+    TTestDataFolder folder;
+    const QString disk = folder.root() + QStringLiteral("/small-disk");
+    QDir().mkpath(disk);
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}) != 0)
+        QSKIP("a small file system cannot be mounted here (not root)");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    writeBytes(QDir(disk).filePath(QStringLiteral("painter7.db")), "an older backup");
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({true, disk, {}});
+    trigger(main, "actBackupCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Information: Error ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("painter7.db")});
+    QCOMPARE(bytesOf(QDir(disk).filePath(QStringLiteral("painter7.db"))), QByteArray("an older backup"));
     main.close();
 }
 

@@ -152,3 +152,27 @@ QString fMakeAutomaticBackup(const QDate& today) {
     }
     return target;
 }
+
+void pRemoveLeftoverCopies() {
+    const QString database = QRegularExpression::escape(fDatabaseFileName());
+    const QString logo = QRegularExpression::escape(QFileInfo(fLogoPath()).fileName());
+    // Temporary names end in six letters or digits; the engine may have left a journal beside one.
+    const QString journal = QStringLiteral("(-journal|-wal|-shm)?$");
+    const QRegularExpression inData(
+        QStringLiteral(
+            "^((%1(\\.before-restore-\\d{8}-\\d{6}(-\\d+)?)?|%2)\\.part|%1\\.restore)-[A-Za-z0-9]{6}")
+            .arg(database, logo) +
+        journal);
+    const QRegularExpression inBackups(QStringLiteral("^%1\\.part-[A-Za-z0-9]{6}").arg(database) + journal);
+    static const QRegularExpression daily(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const auto removeIn = [](const QDir& folder, const QRegularExpression& names) {
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (names.match(name).hasMatch())
+                QFile::remove(folder.filePath(name));
+    };
+    removeIn(QDir(dataFolder()), inData);
+    const QDir backups(fAutomaticBackupFolder());
+    for (const QString& day : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (daily.match(day).hasMatch())
+            removeIn(QDir(backups.filePath(day)), inBackups);
+}

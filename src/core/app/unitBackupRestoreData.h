@@ -23,3 +23,9 @@ QString pRestoreCompanyDataFrom(const QString& path);
 constexpr int kKeptAutomaticBackups = 14;
 QString fAutomaticBackupFolder();
 QString fMakeAutomaticBackup(const QDate& today);
+
+// What a copy stopped half-way (the program or the computer stopped) left in the data folder and its
+// daily backup folders: the new files of backups, restores, daily copies and the logo, named after
+// their target with ".part-" or ".restore-" and six letters or digits, and their journals. Only names
+// of that exact form go; everything else there stays. Run at start, before the database is opened.
+void pRemoveLeftoverCopies();
