@@ -263,9 +263,13 @@ void TestUserGuide::contentsReachEveryPage() {
             QVERIFY2(contents.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
     // And every page a window opens is there.
     for (const char* window :
-         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmCustomer", "TfrmCompanyInfo", "TfrmPricePainter",
-          "TfrmInvoiceMaintenance", "TfrmReport", "TfrmPlanner", "TfrmTextEditor", "TfrmNoSuchWindow"})
-        QVERIFY2(guidePages().contains(fHelpPageOf(QLatin1String(window))), window);
+         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmInvoicePainter", "TfrmInvoicePainterBasic",
+          "TfrmCustomer", "TfrmCompanyInfo", "TfrmPricePainter", "TfrmInvoiceMaintenance", "TfrmReport",
+          "TfrmPaintOrder", "TfrmPlanner", "TfrmTextEditor"}) {
+        const QString page = fHelpPageOf(QLatin1String(window));
+        QVERIFY2(!page.isEmpty(), window); // a window the guide does not know, or one named wrong
+        QVERIFY2(guidePages().contains(page), window);
+    }
 }
 
 void TestUserGuide::pictures() {

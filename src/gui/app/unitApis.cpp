@@ -44,7 +44,7 @@ QString fWebSiteAddress() {
 }
 
 QString fHelpPageOf(const QString& windowName) {
-    // The guide's page for each window with a Help command; the rest open the contents.
+    // The guide's page for each window with a Help command.
     static const QHash<QString, QString> pages{
         {QStringLiteral("TfrmMain"), QStringLiteral("getting-started.html")},
         {QStringLiteral("TfrmInvoicePainterStandard"), QStringLiteral("estimates.html")},
@@ -59,11 +59,11 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
         {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},
     };
-    return pages.value(windowName, QStringLiteral("index.html"));
+    return pages.value(windowName);
 }
 
 void pOpenHelpFile(const QWidget* window) {
-    // The window's page when the guide has it, else its contents.
+    // The window's page when it has one and the guide holds it, else the guide's contents.
     QString path = fHelpPagePath(window ? fHelpPageOf(window->objectName()) : QString());
     if (!path.isEmpty() && !QFileInfo::exists(path))
         path = fHelpFilePath();

@@ -9,7 +9,8 @@ class QWidget;
 
 // Opens the user guide in the desktop's browser: its contents, or the page of the window given.
 void pOpenHelpFile(const QWidget* window = nullptr);
-// The guide's page (a file name) for a window's object name.
+// The guide's page (a file name) for a window's object name; empty for a window without a page of its
+// own, whose Help opens the contents.
 QString fHelpPageOf(const QString& windowName);
 void pOpenWebSite();
 QString fWebSiteAddress();
