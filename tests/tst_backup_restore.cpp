@@ -83,6 +83,7 @@ private slots:
     void everyRestoreKeepsWhatItReplaced();
     void startRemovesWhatAStoppedCopyLeft();
     void backupOntoAFullDiskLeavesNothing();
+    void restoreOnAFullDiskChangesNothing();
     void dailyBackupAtClose();
     void dailyBackupCanBeTurnedOffAndFailsGently();
 };
@@ -388,6 +389,50 @@ void TestBackupRestore::backupOntoAFullDiskLeavesNothing() {
              qPrintable(MessageBoxSeam::lastShown()));
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("painter7.db")});
     QCOMPARE(bytesOf(QDir(disk).filePath(QStringLiteral("painter7.db"))), QByteArray("an older backup"));
+    main.close();
+}
+
+void TestBackupRestore::restoreOnAFullDiskChangesNothing() {
+    TTestDataFolder folder(false);
+    // The data folder on a small disk: room for the copy of the backup, not for the file put in place.
+    QVERIFY(QDir().mkpath(fDataSubFolder()));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), fDataSubFolder()}) != 0)
+        QSKIP("a small file system cannot be mounted here (not root)");
+    const auto unmount = qScopeGuard([] { QProcess::execute(QStringLiteral("umount"), {fDataSubFolder()}); });
+    pStartUp();
+    QTemporaryDir pick;
+    const QString chosen = QDir(pick.path()).filePath(QStringLiteral("painter7.db"));
+    {
+        TDatabase db = OpenCompanyDatabase();
+        BackupDatabase(db, chosen);
+    }
+    {
+        // The backup grows to a third of the disk.
+        TDatabase db(chosen);
+        Execute(db, QStringLiteral("CREATE TABLE tblBulk (b BLOB)"));
+        Execute(db, QStringLiteral("INSERT INTO tblBulk VALUES (zeroblob(340000))"));
+    }
+    const qint64 backup = QFileInfo(chosen).size();
+    const qint64 database = QFileInfo(fDatabasePath()).size();
+    QVERIFY(backup > 300000);
+    {
+        // What is left free holds the backup once, not twice.
+        QFile filler(QDir(fDataSubFolder()).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QVERIFY(filler.write(QByteArray(int(1048576 - database - backup * 3 / 2), 'x')) > 0);
+    }
+    const QByteArray before = bytesOf(fDatabasePath());
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({true, chosen, {}});
+    trigger(main, "actRestoreCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Information: Error ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(bytesOf(fDatabasePath()), before);
+    QStringList left = QDir(fDataSubFolder()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("painter7.db")});
     main.close();
 }
 

@@ -102,10 +102,14 @@ QString pRestoreCompanyDataFrom(const QString& path) {
     const QString kept = keptDatabasePath();
     keepDatabase(kept);
     const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
-    {
+    try {
         // Through the engine, so the file put in place is written to the disk whole first.
         TDatabase checked(copy.fileName());
         BackupDatabase(checked, fDatabasePath());
+    } catch (const EPainterError&) {
+        // Nothing was replaced: the database is still the file kept, which needs no second name.
+        QFile::remove(kept);
+        throw;
     }
     QFile::setPermissions(fDatabasePath(), permissions); // as the database had them
     try {
