@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAINTER_WERROR=ON -DPAINTER_EDITION=Standard
-cmake --build build-tests --target tst_user_guide
+cmake --build build-tests --target painter7-guide-pictures
 pictures="$PWD/docs/guide/images"
 rm -f "$pictures"/*.png
 mkdir -p "$pictures"
-LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb PAINTER_GUIDE_PICTURES="$pictures" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" build-tests/tests/tst_user_guide pictures
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" build-tests/tests/painter7-guide-pictures "$pictures"
 ls "$pictures"

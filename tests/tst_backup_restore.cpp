@@ -11,12 +11,15 @@
 #include "unitSQLite.h"
 #include "unitSchemaVersion.h"
 #include "unitShowMessageBox.h"
+#include "unitStartUp.h"
 #include "unitfrmMain.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,6 +40,16 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 void trigger(TfrmMain& main, const char* action) {
     control<QAction>(&main, action)->trigger();
+}
+
+// The databases restores kept beside the company database, oldest first.
+QStringList keptBeforeRestore() {
+    QStringList kept;
+    const QDir data(QFileInfo(fDatabasePath()).absolutePath());
+    for (const QString& name :
+         data.entryList({QStringLiteral("painter7.db.before-restore*")}, QDir::Files, QDir::Name))
+        kept << data.filePath(name);
+    return kept;
 }
 
 QString companyNameIn(const QString& path) {
@@ -67,6 +80,10 @@ private slots:
     void restore_data();
     void restore();
     void restoreCancelled();
+    void everyRestoreKeepsWhatItReplaced();
+    void startRemovesWhatAStoppedCopyLeft();
+    void backupOntoAFullDiskLeavesNothing();
+    void restoreOnAFullDiskChangesNothing();
     void dailyBackupAtClose();
     void dailyBackupCanBeTurnedOffAndFailsGently();
 };
@@ -119,6 +136,18 @@ void TestBackupRestore::backupFailuresAreTold() {
     QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
              qPrintable(MessageBoxSeam::lastShown()));
     QCOMPARE(bytesOf(fDatabasePath()), before);
+    // Nor through a folder that is a link to the data folder: the same file under another name.
+    const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
+    const QString link = folder.root() + QStringLiteral("/link to the data folder");
+    QVERIFY(QFile::link(QFileInfo(fDatabasePath()).absolutePath(), link));
+    MessageBoxSeam::clear();
+    FileDialogSeam::queueAnswer({true, link, {}});
+    trigger(main, "actBackupCompanyData");
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(bytesOf(fDatabasePath()), before);
+    QCOMPARE(QFile::permissions(fDatabasePath()), permissions);
     main.close();
 }
 
@@ -203,6 +232,7 @@ void TestBackupRestore::restore() {
     }
     const QByteArray chosenBefore = bytesOf(chosen);
     const QString before = TTestDataFolder::dumpDatabase();
+    const QByteArray bytesBefore = bytesOf(fDatabasePath());
 
     TfrmMain main;
     FileDialogSeam::queueAnswer({true, chosen, {}});
@@ -224,13 +254,19 @@ void TestBackupRestore::restore() {
         TDatabase restored = OpenCompanyDatabase();
         QCOMPARE(fDatabaseVersion(restored), fSchemaVersion());
         Close(restored);
-        // What was there before is kept beside it, whole.
-        QCOMPARE(companyNameIn(fBeforeRestorePath()), QStringLiteral("Brush & Roller (today)"));
-        QCOMPARE(dumpOf(fBeforeRestorePath()), before);
+        // What was there before is kept beside it, byte for byte.
+        const QStringList kept = keptBeforeRestore();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept.first()).fileName(),
+                 QStringLiteral("painter7.db.before-restore-20261213-173000"));
+        QCOMPARE(bytesOf(kept.first()), bytesBefore);
+        QCOMPARE(companyNameIn(kept.first()), QStringLiteral("Brush & Roller (today)"));
     } else {
+        // Not changed: the very file, byte for byte, whether it was refused at once or after its upgrade.
+        QCOMPARE(bytesOf(fDatabasePath()), bytesBefore);
         QCOMPARE(TTestDataFolder::dumpDatabase(), before);
         QCOMPARE(gCompanyData.gCompName, QStringLiteral("Brush & Roller (today)"));
-        QVERIFY(!QFileInfo::exists(fBeforeRestorePath()));
+        QCOMPARE(keptBeforeRestore(), QStringList());
         if (message.contains(QLatin1String("cannot be restored")))
             QVERIFY(MessageBoxSeam::lastShown().endsWith(
                 QStringLiteral("Your company database was not changed.")));
@@ -250,7 +286,153 @@ void TestBackupRestore::restoreCancelled() {
     FileDialogSeam::queueAnswer({true, fDatabasePath(), {}});
     trigger(main, "actRestoreCompanyData");
     QVERIFY(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")));
+    // Nor is it when reached through a link to the data folder.
+    const QString link = folder.root() + QStringLiteral("/link to the data folder");
+    QVERIFY(QFile::link(QFileInfo(fDatabasePath()).absolutePath(), link));
+    MessageBoxSeam::clear();
+    FileDialogSeam::queueAnswer({true, link + QStringLiteral("/painter7.db"), {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company database itself")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(QDir(QFileInfo(fDatabasePath()).absolutePath()).entryList({QStringLiteral("*.before-restore*")}),
+             QStringList());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    main.close();
+}
+
+void TestBackupRestore::everyRestoreKeepsWhatItReplaced() {
+    TTestDataFolder folder;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (const auto& [dir, name] : {std::pair{&first, "First Backup"}, std::pair{&second, "Second Backup"}}) {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("UPDATE tblCompanyInfo SET strCompName = ?"), {QString::fromLatin1(name)});
+        BackupDatabase(db, QDir(dir->path()).filePath(QStringLiteral("painter7.db")));
+    }
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = 'The Original'"));
+    const QByteArray original = bytesOf(fDatabasePath());
+    TfrmMain main;
+    // Two restores within the same second: neither takes the place of what the other kept.
+    FileDialogSeam::queueAnswer({true, QDir(first.path()).filePath(QStringLiteral("painter7.db")), {}});
+    trigger(main, "actRestoreCompanyData");
+    const QByteArray afterFirst = bytesOf(fDatabasePath());
+    FileDialogSeam::queueAnswer({true, QDir(second.path()).filePath(QStringLiteral("painter7.db")), {}});
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList(2, QStringLiteral("Information: Restore of company database successful")));
+    QCOMPARE(gCompanyData.gCompName, QStringLiteral("Second Backup"));
+    const QStringList kept = keptBeforeRestore();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(QFileInfo(kept.first()).fileName(),
+             QStringLiteral("painter7.db.before-restore-20261213-173000"));
+    QCOMPARE(QFileInfo(kept.last()).fileName(),
+             QStringLiteral("painter7.db.before-restore-20261213-173000-2"));
+    QCOMPARE(bytesOf(kept.first()), original);
+    QCOMPARE(bytesOf(kept.last()), afterFirst);
+    QCOMPARE(companyNameIn(kept.last()), QStringLiteral("First Backup"));
+    main.close();
+}
+
+void TestBackupRestore::startRemovesWhatAStoppedCopyLeft() {
+    TTestDataFolder folder;
+    const QDir data(QFileInfo(fDatabasePath()).absolutePath());
+    QVERIFY(data.mkpath(QStringLiteral("backups/2026-12-01")));
+    // What a backup, a restore, a daily copy or a logo save stopped half-way (the power went) leaves.
+    const QStringList leftovers = {
+        QStringLiteral("painter7.db.part-AbCdEf"),
+        QStringLiteral("painter7.db.part-AbCdEf-journal"),
+        QStringLiteral("painter7.db.restore-XyZqRs"),
+        QStringLiteral("painter7.db.restore-XyZqRs-journal"),
+        QStringLiteral("painter7.db.before-restore-20261213-173000.part-Qw3rTy"),
+        QStringLiteral("CmpLogo.jpg.part-Mn0pQr"),
+        QStringLiteral("backups/2026-12-01/painter7.db.part-ZzYyXx"),
+        QStringLiteral("backups/2026-12-01/painter7.db.part-ZzYyXx-wal"),
+    };
+    // What is kept on purpose, and what the user put there.
+    const QStringList kept = {
+        QStringLiteral("painter7.db.before-restore"),
+        QStringLiteral("painter7.db.before-restore-20261213-173000"),
+        QStringLiteral("painter7.db.part-notes.txt"),
+        QStringLiteral("painter7.db.part-AbCdEf.txt"),
+        QStringLiteral("my painter7.db.part-AbCdEf"),
+        QStringLiteral("painter7.db.restore-AbC"),
+        QStringLiteral("notes.txt"),
+        QStringLiteral("backups/2026-12-01/painter7.db"),
+        QStringLiteral("backups/2026-12-01/CmpLogo.jpg.part-Mn0pQr"),
+    };
+    for (const QString& name : leftovers + kept)
+        if (!QFileInfo::exists(data.filePath(name)))
+            writeBytes(data.filePath(name), "bytes");
+    pStartUp();
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFileInfo::exists(data.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFileInfo::exists(data.filePath(name)), qPrintable(name));
+    QCOMPARE(gCompanyData.gCompName, QStringLiteral("My Company Name"));
+}
+
+void TestBackupRestore::backupOntoAFullDiskLeavesNothing() {
+    TTestDataFolder folder;
+    const QString disk = folder.root() + QStringLiteral("/small-disk");
+    QDir().mkpath(disk);
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}) != 0)
+        QSKIP("a small file system cannot be mounted here (not root)");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    writeBytes(QDir(disk).filePath(QStringLiteral("painter7.db")), "an older backup");
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({true, disk, {}});
+    trigger(main, "actBackupCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Information: Error ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("painter7.db")});
+    QCOMPARE(bytesOf(QDir(disk).filePath(QStringLiteral("painter7.db"))), QByteArray("an older backup"));
+    main.close();
+}
+
+void TestBackupRestore::restoreOnAFullDiskChangesNothing() {
+    TTestDataFolder folder(false);
+    // The data folder on a small disk: room for the copy of the backup, not for the file put in place.
+    QVERIFY(QDir().mkpath(fDataSubFolder()));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), fDataSubFolder()}) != 0)
+        QSKIP("a small file system cannot be mounted here (not root)");
+    const auto unmount = qScopeGuard([] { QProcess::execute(QStringLiteral("umount"), {fDataSubFolder()}); });
+    pStartUp();
+    QTemporaryDir pick;
+    const QString chosen = QDir(pick.path()).filePath(QStringLiteral("painter7.db"));
+    {
+        TDatabase db = OpenCompanyDatabase();
+        BackupDatabase(db, chosen);
+    }
+    {
+        // The backup grows to a third of the disk.
+        TDatabase db(chosen);
+        Execute(db, QStringLiteral("CREATE TABLE tblBulk (b BLOB)"));
+        Execute(db, QStringLiteral("INSERT INTO tblBulk VALUES (zeroblob(340000))"));
+    }
+    const qint64 backup = QFileInfo(chosen).size();
+    const qint64 database = QFileInfo(fDatabasePath()).size();
+    QVERIFY(backup > 300000);
+    {
+        // What is left free holds the backup once, not twice.
+        QFile filler(QDir(fDataSubFolder()).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QVERIFY(filler.write(QByteArray(int(1048576 - database - backup * 3 / 2), 'x')) > 0);
+    }
+    const QByteArray before = bytesOf(fDatabasePath());
+    TfrmMain main;
+    FileDialogSeam::queueAnswer({true, chosen, {}});
+    trigger(main, "actRestoreCompanyData");
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Information: Error ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QCOMPARE(bytesOf(fDatabasePath()), before);
+    QStringList left = QDir(fDataSubFolder()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("painter7.db")});
     main.close();
 }
 

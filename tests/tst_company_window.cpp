@@ -7,6 +7,7 @@
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitPlanner.h"
+#include "unitSafeFile.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitShowfrmSaving.h"
@@ -187,6 +188,8 @@ private slots:
     void browsedLogoIsStoredAsJpeg();
     void unreadablePictureChangesNothing();
     void removingAndReplacingTheLogo();
+    void logoThatCannotBeWrittenKeepsTheOldOne_data();
+    void logoThatCannotBeWrittenKeepsTheOldOne();
     void logoSizeAloneLeavesTheFile();
     void colours_data();
     void colours();
@@ -822,6 +825,41 @@ void TestCompanyWindow::removingAndReplacingTheLogo() {
     clickButton(w.get(), "btnRemoveLogo");
     queueFile(path);
     clickButton(w.get(), "btnBrowseForLogo");
+    click(w.get(), "actSave");
+    QCOMPARE(QImageReader(fLogoPath()).size(), QSize(90, 60));
+    w->close();
+}
+
+void TestCompanyWindow::logoThatCannotBeWrittenKeepsTheOldOne_data() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("a write fails, the disk full") << int(TWriteFault::Write);
+    QTest::newRow("the flush to the disk fails") << int(TWriteFault::Flush);
+}
+
+void TestCompanyWindow::logoThatCannotBeWrittenKeepsTheOldOne() {
+    TTestDataFolder folder;
+    pWriteLogo(200, 100);
+    const QByteArray logo = fileBytes(fLogoPath());
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(QStringLiteral("new.jpg"));
+    writePicture(path, "JPG", QSize(90, 60)); // a few kilobytes
+    TWindow w = openWindow();
+    queueFile(path);
+    clickButton(w.get(), "btnBrowseForLogo");
+    MessageBoxSeam::clear();
+    pSetWriteFaultForTest(TWriteFault(FETCH(int, fault)));
+    click(w.get(), "actSave");
+    pSetWriteFaultForTest(TWriteFault::None);
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(
+        MessageBoxSeam::lastShown().startsWith(QStringLiteral("Error: The logo could not be written to ")),
+        qPrintable(MessageBoxSeam::lastShown()));
+    QVERIFY(MessageBoxSeam::lastShown().endsWith(QStringLiteral("The earlier logo was left as it was.")));
+    QCOMPARE(fileBytes(fLogoPath()), logo);
+    QCOMPARE(QDir(QFileInfo(fLogoPath()).path()).entryList({QStringLiteral("*CmpLogo*")}, QDir::Files),
+             QStringList{QStringLiteral("CmpLogo.jpg")});
+    // The new logo is still the window's change; saved again once the disk takes it.
+    QVERIFY(saveEnabled(w.get()));
     click(w.get(), "actSave");
     QCOMPARE(QImageReader(fLogoPath()).size(), QSize(90, 60));
     w->close();

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "unitAppInfo.h"
 #include "unitDataEncoding.h"
+#include "unitErrors.h"
+#include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitSchemaVersion.h"
 #include "unitStartUp.h"
@@ -45,6 +47,7 @@ private slots:
 
     void newDatabaseIsAtTheCurrentVersion();
     void fileWithoutVersionIsCarriedForward();
+    void upgradeWithoutRoomToCompactStillStarts();
     void newerFileIsRefusedAndLeftAlone();
     void deletedRowsGiveTheirPagesBack();
 };
@@ -362,7 +365,7 @@ void TestDatabaseAccess::fileWithoutVersionIsCarriedForward() {
     {
         TDatabase db = OpenCompanyDatabase();
         Execute(db, QStringLiteral("PRAGMA auto_vacuum = NONE"));
-        Vacuum(db);
+        Execute(db, QStringLiteral("VACUUM"));
         pSetDatabaseVersion(db, 0);
     }
     QCOMPARE(pragma("auto_vacuum"), 0);
@@ -376,6 +379,44 @@ void TestDatabaseAccess::fileWithoutVersionIsCarriedForward() {
     const QByteArray bytes = fileBytes(fDatabasePath());
     pStartUp();
     QCOMPARE(fileBytes(fDatabasePath()), bytes);
+}
+
+void TestDatabaseAccess::upgradeWithoutRoomToCompactStillStarts() {
+    TTestDataFolder folder;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("PRAGMA auto_vacuum = NONE"));
+        Execute(db, QStringLiteral("VACUUM"));
+        pSetDatabaseVersion(db, 0);
+    }
+    const QString rows = TTestDataFolder::dumpDatabase();
+    // The disk has no room for the rewrite that changes the file's compaction mode.
+    QStringList notices;
+    pSetNoticeHandler([&notices](const QString& notice) { notices << notice; });
+    pSetCompactionFaultForTest(true);
+    QString error;
+    try {
+        pStartUp();
+    } catch (const EPainterError& e) {
+        error = e.message();
+    }
+    pSetCompactionFaultForTest(false);
+    pSetNoticeHandler({});
+    QCOMPARE(error, QString()); // the program starts
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().contains(QLatin1String("could not be compacted")), qPrintable(notices.first()));
+    QVERIFY2(notices.first().contains(QLatin1String("database or disk is full")),
+             qPrintable(notices.first()));
+    QCOMPARE(pragma("user_version"), fSchemaVersion()); // the later steps did not wait
+    QCOMPARE(TTestDataFolder::dumpDatabase(), rows);
+    QCOMPARE(pragma("auto_vacuum"), 0);
+    // The next full compaction, as the closing sequence runs it, finishes the change.
+    {
+        TDatabase db = OpenCompanyDatabase();
+        Vacuum(db);
+    }
+    QCOMPARE(pragma("auto_vacuum"), 2);
+    QCOMPARE(TTestDataFolder::dumpDatabase(), rows);
 }
 
 void TestDatabaseAccess::newerFileIsRefusedAndLeftAlone() {

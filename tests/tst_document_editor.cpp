@@ -166,7 +166,6 @@ private slots:
     void paidAndDepositDialog_data();
     void paidAndDepositDialog();
     void paidAndDepositRejectsALoneSeparator();
-    void screenshots();
 };
 
 void TestDocumentEditor::newDocumentOpensAsRequired() {
@@ -1043,32 +1042,6 @@ void TestDocumentEditor::paidAndDepositRejectsALoneSeparator() {
     pShowPaidAndDeposit();
     QVERIFY(!gChangesMade);
     QCOMPARE(gInvHeader.dbPaidAmount, 40.0);
-}
-
-void TestDocumentEditor::screenshots() {
-    const QString dir = qEnvironmentVariable("PAINTER_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set PAINTER_SCREENSHOT_DIR to save screenshots of the editor");
-    TTestDataFolder folder;
-    onEditor([&](TfrmInvoicePainterStandard* e) {
-        QCoreApplication::processEvents();
-        e->grab().save(dir + QStringLiteral("/editor-page0-new.png"));
-        chooseJoeBlow(e);
-        press(e, "btnAddWorkSheet");
-        QCoreApplication::processEvents();
-        e->grab().save(dir + QStringLiteral("/editor-page1-empty.png"));
-        fillBedroom(e);
-        QCoreApplication::processEvents();
-        e->grab().save(dir + QStringLiteral("/editor-page1-bedroom.png"));
-        press(e, "btnCompleteWorkSheet");
-        QCoreApplication::processEvents();
-        e->grab().save(dir + QStringLiteral("/editor-page0-bedroom.png"));
-        PrinterSeam::pointAtPdfFile(dir + QStringLiteral("/estimate-bedroom.pdf"));
-        child<QAction>(e, "actPrint")->trigger();
-        PrinterSeam::reset();
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-    });
-    pShowDocumentEditor(true);
 }
 
 PAINTER_TEST_MAIN(TestDocumentEditor)

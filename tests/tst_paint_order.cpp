@@ -188,7 +188,7 @@ void TestPaintOrder::jobOrderRoundsUpOnce_data() {
                                                                       {"1=2", "4=14", "5=25", "2=1"})}
                               << QStringList{QStringLiteral("%1=0").arg(psWastePercent)}
                               << "Ceiling paint=1 gal";
-    // 250 sq ft of paper + 10 % = 275 / 25 = 11 rolls exactly; 15 ft of border on one 15 ft spool.
+    // 250 sq ft of paper and no waste / 25 = 10 rolls exactly; 15 ft of border on one 15 ft spool.
     QTest::newRow("whole rolls and spools")
         << QList<TrecWorkSheet>{fSheetFromTexts(QStringLiteral("Paper"), {"1=3", "4=25", "6=10", "17=-1"}),
                                 fSheetFromTexts(QStringLiteral("Border"), {"1=3", "4=15", "6=1", "19=-1"})}
@@ -387,11 +387,17 @@ void TestPaintOrder::editorShowsTheSheetAndTheOrder() {
          {"Paint Order", "Interior wall paint", "350 sq ft per gal", "2.01 gal", "2.21 gal", "2 gal 1 qt",
           "Joe Blow, Joes Bar and Grill, 123 Joes Street, Joe City Joe State 12345"})
         QVERIFY2(printed.contains(QLatin1String(text)), text);
-    QVERIFY(printed.contains(fPaintOrderSettingsLine(fDefaultPaintOrderSettings())));
-    QVERIFY(printed.contains(fPaintOrderNote()));
+    QVERIFY(printed.contains(QLatin1String("Waste allowance 10 %. Spot prime covers 20 % of the surface.")));
+    QVERIFY(printed.contains(QLatin1String("Doors, door and window frames, closets, removed wallpaper and "
+                                           "extra charges are not included.")));
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QCOMPARE(csv.readAll(), fPaintOrderCsv(fPaintOrder({spotPrimedBedroom()}, fDefaultPaintOrderSettings())));
+    QCOMPARE(csv.readAll(),
+             QByteArray("Product,Coverage,Needed,With Waste,Unit,Order,Order Quantity\r\n"
+                        "Interior wall paint,350 sq ft per gal,2.01,2.21,gal,2 gal 1 qt,2.25\r\n"
+                        "Ceiling paint,350 sq ft per gal,0.69,0.75,gal,1 gal,1.00\r\n"
+                        "Interior trim paint,400 ft per gal,0.11,0.12,gal,1 qt,0.25\r\n"
+                        "Interior primer,250 sq ft per gal,0.38,0.42,gal,2 qt,0.50\r\n"));
     QVERIFY(FileDialogSeam::requests().last().directory.endsWith(
         QStringLiteral("Paint Order Estimate %1.csv").arg(gInvHeader.intInvNumber)));
 }

@@ -7,6 +7,7 @@
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitErrors.h"
 #include "unitPlanner.h"
 #include "unitShowMessageBox.h"
 #include "unitVariables.h"
@@ -169,6 +170,9 @@ private slots:
     void activityIsStoredOnEveryDayItTouches_data();
     void activityIsStoredOnEveryDayItTouches();
     void endBeforeStartIsRefused();
+    void activityLastsAYearAtMost_data();
+    void activityLastsAYearAtMost();
+    void activityDialogRefusesAnEndYearsAway();
     void saveOfferedOnlyWithText();
     void closingAsksAboutChanges_data();
     void closingAsksAboutChanges();
@@ -394,6 +398,51 @@ void TestPlanner::endBeforeStartIsRefused() {
     });
     control<QAction>(w.get(), "actNewActivity")->trigger();
     QCOMPARE(daysStored(QStringLiteral("Estimate")), QStringLiteral("2020/257"));
+}
+
+void TestPlanner::activityLastsAYearAtMost_data() {
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<int>("rows"); // 0: refused
+    QTest::newRow("a year to the day") << QDateTime(QDate(2021, 3, 1), QTime(17, 0)) << 366;
+    QTest::newRow("a year and a day") << QDateTime(QDate(2021, 3, 2), QTime(8, 0)) << 0;
+    QTest::newRow("to the last day the picker offers") << QDateTime(QDate(9999, 12, 31), QTime(8, 0)) << 0;
+}
+
+void TestPlanner::activityLastsAYearAtMost() {
+    const QDateTime start(QDate(2020, 3, 1), QTime(8, 0));
+    const TrecActivityEdit job = activity(start, FETCH(QDateTime, end), QStringLiteral("Job"));
+    if (FETCH(int, rows) > 0) {
+        pSavePlannerActivity(job);
+    } else {
+        try {
+            pSavePlannerActivity(job);
+            QFAIL("an activity of more than a year was stored");
+        } catch (const EPainterError& error) {
+            QCOMPARE(error.message(), QStringLiteral("An activity can last one year at most. Choose an end "
+                                                     "date no later than 3/1/2021."));
+        }
+    }
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPlanner")),
+             QString::number(FETCH(int, rows)));
+}
+
+void TestPlanner::activityDialogRefusesAnEndYearsAway() {
+    TPlanner w = openPlanner(QDate(2020, 9, 10));
+    onActivityDialog([](TfrmActivityEdit* d) {
+        typeText(control<QLineEdit>(d, "txtPlannerActivity"), QStringLiteral("Repaint"));
+        pickDate(control<QDateTimeEdit>(d, "dtPickerPlannerEndDateTime"), QDate(9999, 12, 31));
+        MessageBoxSeam::clear();
+        QTest::mouseClick(activityButton(d, "tlbtnSave"), Qt::LeftButton);
+        QCOMPARE(MessageBoxSeam::shown(),
+                 QStringList{QStringLiteral("Information: An activity can last one year at most. Choose an "
+                                            "end date no later than 9/10/2021.")});
+        QVERIFY(d->isVisible()); // to choose another end
+        QVERIFY(shown(d, "tlbtnSave"));
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+        d->close();
+    });
+    control<QAction>(w.get(), "actNewActivity")->trigger();
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPlanner")), QStringLiteral("0"));
 }
 
 void TestPlanner::saveOfferedOnlyWithText() {

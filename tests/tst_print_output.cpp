@@ -1,8 +1,10 @@
 // What reaches paper and PDF files: positions read back from the PDF by poppler, the document
 // information, the default printer through its seam, and the errors of a request that cannot print.
 #include "tst_print_support.h"
+#include "unitErrors.h"
 #include "unitModPrintData.h"
 #include "unitPrinterDevice.h"
+#include "unitSafeFile.h"
 #include "unitShowMessageBox.h"
 
 #include <QDir>
@@ -61,6 +63,8 @@ private slots:
     void printGoesToTheDefaultPrinterAsOneJob();
     void requestsThatCannotPrintSaySoAndLoseNothing();
     void pdfOnAFullDiskKeepsTheOldFile();
+    void pdfWhoseWriteFailsKeepsTheOldFile_data();
+    void pdfWhoseWriteFailsKeepsTheOldFile();
     void pdfIsNeverWrittenIntoTheDataFolder();
     void unreadableLogoIsLeftOffAndToldOnce();
 };
@@ -251,6 +255,43 @@ void TestPrintOutput::pdfOnAFullDiskKeepsTheOldFile() {
     left.sort();
     QCOMPARE(left,
              QStringList({QStringLiteral("Invoice  500.pdf"), QStringLiteral("filler")})); // no leftovers
+    // A small PDF, a few kilobytes that a write may only buffer, fails as plainly and keeps the file.
+    QVERIFY_THROWS_EXCEPTION(EPainterError, pWriteReportPdf(TReportPages{}, pdf, {}));
+    QFile keptAgain(pdf);
+    QVERIFY(keptAgain.open(QIODevice::ReadOnly));
+    QCOMPARE(keptAgain.readAll(), QByteArray("%PDF-1.4 the earlier export"));
+    QStringList leftNow = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    leftNow.sort();
+    QCOMPARE(leftNow, left);
+}
+
+void TestPrintOutput::pdfWhoseWriteFailsKeepsTheOldFile_data() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("a write fails, the disk full") << int(TWriteFault::Write);
+    QTest::newRow("the flush to the disk fails") << int(TWriteFault::Flush);
+}
+
+void TestPrintOutput::pdfWhoseWriteFailsKeepsTheOldFile() {
+    TTestDataFolder folder;
+    const QString pdf = folder.root() + QStringLiteral("/Invoice  500.pdf");
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 the earlier export");
+    }
+    pStartPrintDocument(kInvoice);
+    pSetWriteFaultForTest(TWriteFault(FETCH(int, fault)));
+    pCreatePDFFile(pdf);
+    pSetWriteFaultForTest(TWriteFault::None);
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::shown().first().startsWith(
+                 QStringLiteral("Error: The PDF file %1 could not be written").arg(pdf)),
+             qPrintable(MessageBoxSeam::shown().first()));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 the earlier export"));
+    QCOMPARE(QDir(folder.root()).entryList({QStringLiteral("Invoice*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Invoice  500.pdf")}); // no leftovers
 }
 
 void TestPrintOutput::pdfIsNeverWrittenIntoTheDataFolder() {

@@ -5,6 +5,8 @@
 #include "tst_documents_support.h"
 #include "tst_print_support.h"
 #include "unitClock.h"
+#include "unitCsv.h"
+#include "unitErrors.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitSalesTaxReport.h"
@@ -200,6 +202,9 @@ private slots:
     void printedReportWithItsChart();
     void csvExportReadsBackAsTheLedger();
     void csvExportSafety();
+    void csvAmounts_data();
+    void csvAmounts();
+    void csvRefusesALedgerSumBeyondMoney();
     void databaseErrorKeepsTheList();
     void mainWindowOpensIt();
 
@@ -575,6 +580,49 @@ void TestReportWindow::csvExportSafety() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("Date,Tax Total,Sales Total\r\n2024-11-01,"));
+    w->close();
+}
+
+void TestReportWindow::csvAmounts_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text"); // empty: refused
+    QTest::newRow("to the cent") << 1234.5 << "1234.50";
+    QTest::newRow("half a cent away from zero") << -1234.565 << "-1234.57";
+    QTest::newRow("less than half a cent below zero") << -0.004 << "0.00";
+    QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
+    QTest::newRow("a large amount money holds") << 9e14 << "900000000000000.00";
+    QTest::newRow("beyond what money holds") << 1e15 << "";
+    QTest::newRow("beyond it below zero") << -1e15 << "";
+    QTest::newRow("not a number") << std::nan("") << "";
+}
+
+void TestReportWindow::csvAmounts() {
+    QFETCH(double, value);
+    const QString text = FETCH(QString, text);
+    if (!text.isEmpty())
+        QCOMPARE(fCsvAmount(value), text);
+    else
+        QVERIFY_THROWS_EXCEPTION(EConvertError, fCsvAmount(value));
+}
+
+void TestReportWindow::csvRefusesALedgerSumBeyondMoney() {
+    TTestDataFolder folder;
+    // A month whose labor sales a slip of the keyboard made 1e15.
+    TTestDataFolder::exec(QStringLiteral(
+        "INSERT INTO tblReport (intReportYear, intReportMonth, dbLbrTax1Total, dbLbrTax2Total, "
+        "dbLbrTax3Total, dbMatTax1Total, dbMatTax2Total, dbMatTax3Total, dbLbrTotal, dbMatTotal) "
+        "VALUES (2025, 2, 0, 0, 0, 0, 0, 0, 1e15, 0)"));
+    TfrmReport* w = openReport(mWindow);
+    QCOMPARE(list(w)->topLevelItemCount(), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ledger.csv"));
+    FileDialogSeam::queueAnswer({true, path, {}});
+    QTest::mouseClick(button(w, "actExportCSV"), Qt::LeftButton);
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().startsWith(QStringLiteral("Error: The amount 1000000000000000.00 ")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     w->close();
 }
 

@@ -1,26 +1,17 @@
-// The user guide: every window's Help opens an existing page of it, every link and picture in it
-// resolves, and, when asked (scripts/guide-pictures.sh), the pictures of the real windows and printouts
-// it shows are made anew.
+// The user guide: every window's Help opens an existing page of it, and every link and picture in it
+// resolves. Its pictures are made by painter7-guide-pictures (scripts/guide-pictures.sh).
 #include "TestSupport.h"
-#include "tst_documents_support.h"
 #include "tst_editor_support.h"
-#include "tst_print_support.h"
 #include "unitApis.h"
 #include "unitAppInfo.h"
-#include "unitAppPreferences.h"
 #include "unitClock.h"
-#include "unitCompanyData.h"
-#include "unitPlanner.h"
-#include "unitReportRender.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
-#include "unitVariables.h"
 #include "unitfrmCompanyInfo.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
-#include "unitfrmManualInvoice.h"
 #include "unitfrmPaintOrder.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
@@ -28,16 +19,9 @@
 #include "unitfrmTextEditor.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSpinBox>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -55,48 +39,6 @@ QString readText(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-// Where the pictures go; empty unless scripts/guide-pictures.sh asked for them.
-QString pictureFolder() {
-    return qEnvironmentVariable("PAINTER_GUIDE_PICTURES");
-}
-
-void picture(QWidget* window, const QString& name) {
-    QApplication::processEvents(); // tool bars and layouts settle before the picture is taken
-    QVERIFY2(window->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png")),
-             qPrintable(name));
-}
-
-// The first page of a printout, as poppler draws it from the program's PDF.
-void printedPicture(const TReportPages& pages, const QString& name) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
-    pWriteReportPdf(pages, pdf, {});
-    QProcess toPng;
-    toPng.start(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf, pictureFolder() + QLatin1Char('/') + name});
-    QVERIFY(toPng.waitForFinished(30000) && toPng.exitCode() == 0);
-}
-
-// A company that looks like one on the pictures.
-void setUpCompany() {
-    TTestDataFolder::exec(QStringLiteral(
-        "UPDATE tblCompanyInfo SET strCompName = 'Brightline Painting', strCompAddress = '410 Maple Avenue', "
-        "strCompCity = 'Springfield', strCompState = 'IL', strCompZip = '62704', "
-        "strCompMainPhone = '217-555-0142'"));
-    pLoadCompanyData();
-}
-
-void storeDocument(const QString& kind, const QString& customer, const QString& date, bool paid) {
-    pStartDocument(kind, date);
-    gInvHeader.strCustFullName = customer;
-    gInvHeader.strPaidInFull = paid;
-    lstvwInvoiceData = {fBedroom(), fOutsideWall()};
-    pCalculateTotals();
-    pSaveInvoice();
 }
 } // namespace
 
@@ -123,7 +65,6 @@ private slots:
     void everyHelpOpensItsPage();
     void everyLinkAndPictureResolves();
     void contentsReachEveryPage();
-    void pictures();
 
 private:
     TWindowOutputs mOutputs;
@@ -267,150 +208,12 @@ void TestUserGuide::contentsReachEveryPage() {
             QVERIFY2(contents.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
     // And every page a window opens is there.
     for (const char* window :
-         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmInvoicePainterBasic", "TfrmCustomer",
-          "TfrmCompanyInfo", "TfrmPricePainter", "TfrmInvoiceMaintenance", "TfrmReport", "TfrmPlanner",
-          "TfrmTextEditor", "TfrmNoSuchWindow"})
-        QVERIFY2(guidePages().contains(fHelpPageOf(QLatin1String(window)).section(QLatin1Char('#'), 0, 0)),
-                 window);
-}
-
-void TestUserGuide::pictures() {
-    if (pictureFolder().isEmpty())
-        QSKIP("set PAINTER_GUIDE_PICTURES (scripts/guide-pictures.sh) to make the guide's pictures");
-    QDir().mkpath(pictureFolder());
-    TTestDataFolder folder;
-    pSetNowForTest(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
-    setUpCompany();
-    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = 1040"));
-    storeDocument(kEstimate, QStringLiteral("Ann Smith"), QStringLiteral("1/12/2026"), false);
-    storeDocument(kWorkOrder, QStringLiteral("Bob Jones"), QStringLiteral("1/20/2026"), false);
-    storeDocument(kInvoice, QStringLiteral("Cy Smith"), QStringLiteral("2/3/2026"), true);
-    storeDocument(kInvoice, QStringLiteral("Di Brown"), QStringLiteral("2/17/2026"), false);
-    gNewDocument = false;
-
-    {
-        TfrmMain main;
-        main.show();
-        main.setWindowState(Qt::WindowNoState);
-        main.resize(900, 560);
-        picture(&main, QStringLiteral("main-window"));
-    }
-    {
-        TfrmCompanyInfo company;
-        company.show();
-        picture(&company, QStringLiteral("company-info"));
-        click(&company, "actTaxPage");
-        picture(&company, QStringLiteral("company-taxes"));
-        click(&company, "actInvoiceDescriptionPage");
-        picture(&company, QStringLiteral("company-paint-order"));
-    }
-    {
-        TfrmCustomer customers;
-        customers.show();
-        picture(&customers, QStringLiteral("customers"));
-    }
-    {
-        TfrmPricePainter prices;
-        prices.show();
-        picture(&prices, QStringLiteral("price-sheet"));
-    }
-    {
-        TfrmInvoiceMaintenance saved;
-        saved.show();
-        picture(&saved, QStringLiteral("saved-documents"));
-    }
-    {
-        TfrmManualInvoice blank;
-        blank.show();
-        picture(&blank, QStringLiteral("blank-forms"));
-    }
-    {
-        TfrmReport report;
-        report.show();
-        picture(&report, QStringLiteral("tax-report"));
-    }
-
-    // The Bedroom estimate, its two pages, the payment dialog and its printout.
-    onModal([this](QWidget* e) {
-        chooseCustomer(e, QStringLiteral("Blow"));
-        press(e, "btnAddWorkSheet");
-        fillBedroom(e);
-        picture(e, QStringLiteral("editor-worksheet"));
-        onModal([this](QWidget* order) {
-            picture(order, QStringLiteral("paint-order"));
-            click(order, "actPrint");
-        });
-        control<QAction>(e, "actPaintOrder")->trigger();
-        QCOMPARE(mOutputs.printed.size(), 1);
-        printedPicture(mOutputs.printed.first(), QStringLiteral("printed-paint-order"));
-        press(e, "btnCompleteWorkSheet");
-        press(e, "ckbxTaxOption1");
-        control<QAction>(e, "actSave")->trigger();
-        picture(e, QStringLiteral("editor-document"));
-        onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("paid-deposit")); });
-        control<QAction>(e, "actPaidDeposit")->trigger();
-        mOutputs.printed.clear();
-        control<QAction>(e, "actPrint")->trigger();
-    });
-    pShowDocumentEditor(true);
-    QCOMPARE(mOutputs.printed.size(), 1);
-    printedPicture(mOutputs.printed.first(), QStringLiteral("printed-estimate"));
-
-    // The Pro and Basic editors.
-    pSetEditionForTest(TEdition::Pro);
-    onModal([](QWidget* e) {
-        chooseCustomer(e, QStringLiteral("Blow"));
-        press(e, "btnAddWorkSheet");
-        fillBedroom(e);
-        press(e, "btnCompleteWorkSheet");
-        spin(e, "SpinEditCustDiscount", 10);
-        picture(e, QStringLiteral("editor-pro"));
-        MessageBoxSeam::queueAnswer(QMessageBox::No);
-    });
-    pShowDocumentEditor(true);
-    pSetEditionForTest(TEdition::Basic);
-    onModal([](QWidget* e) {
-        chooseCustomer(e, QStringLiteral("Blow"));
-        press(e, "btnAddWorkSheet");
-        typeInto(e, "txtAreaName", QStringLiteral("Kitchen cabinets"));
-        typeInto(e, "txtExtraChargesLabor", QStringLiteral("450"));
-        typeInto(e, "txtExtraChargesMaterial", QStringLiteral("125.50"));
-        picture(e, QStringLiteral("editor-basic"));
-    });
-    pShowDocumentEditor(true);
-
-    // The Pro windows.
-    pSetEditionForTest(TEdition::Pro);
-    TTestDataFolder::exec(QStringLiteral("DELETE FROM tblPlanner"));
-    const auto activity = [](int day, int hour, int days, const QString& text, bool priority) {
-        TrecActivityEdit a;
-        a.gActivityStart = QDateTime(QDate(2026, 3, day), QTime(hour, 0));
-        a.gActivityEnd = a.gActivityStart.addDays(days).addSecs(3 * 3600);
-        a.gActivityText = text;
-        a.gActivityPriority = priority;
-        a.gActivityNotes = QStringLiteral("Bring the drop cloths.");
-        pSavePlannerActivity(a);
-    };
-    activity(2, 8, 0, QStringLiteral("Estimate at 12 Oak Street"), false);
-    activity(4, 8, 2, QStringLiteral("Paint the Smith house"), false);
-    activity(10, 13, 0, QStringLiteral("Pick up primer"), true);
-    activity(18, 9, 0, QStringLiteral("Walk-through with Di Brown"), false);
-    gAppPreferences[apPlannerShow] = true;
-    {
-        TfrmPlanner planner;
-        planner.show();
-        planner.resize(900, 700);
-        picture(&planner, QStringLiteral("planner"));
-        onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("activity")); });
-        auto* list = control<QTreeWidget>(&planner, "lvActivityEdit");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(0)).center());
-    }
-    {
-        gWriterIsContract = true;
-        TfrmTextEditor writer;
-        writer.show();
-        picture(&writer, QStringLiteral("writer"));
+         {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmInvoicePainter", "TfrmInvoicePainterBasic",
+          "TfrmCustomer", "TfrmCompanyInfo", "TfrmPricePainter", "TfrmInvoiceMaintenance", "TfrmReport",
+          "TfrmPaintOrder", "TfrmPlanner", "TfrmTextEditor"}) {
+        const QString page = fHelpPageOf(QLatin1String(window));
+        QVERIFY2(!page.isEmpty(), window); // a window the guide does not know, or one named wrong
+        QVERIFY2(guidePages().contains(page.section(QLatin1Char('#'), 0, 0)), window);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -109,22 +110,27 @@ void TestWriter::opensTheSampleOfItsMode() {
 }
 
 void TestWriter::textStoredAsTyped() {
-    const QString text =
-        QStringLiteral("The \"Owner\" agrees to pay:\n\n  50% at start;\n\t50% when done.\n'Final'");
+    // No-break spaces keep a figure with its unit and a title with its name on one line.
+    const QString text = QStringLiteral("The \"Owner\" agrees to pay:\n\n  50\u00A0% at start;\n\t50% when "
+                                        "done.\n'Final', Mr.\u00A0Smith");
     {
         TWriter w = openWriter(false);
         replaceText(body(w.get()), QStringLiteral("x"));
-        body(w.get())->setPlainText(text); // tabs and blank lines as a paste brings them
+        body(w.get())->setPlainText(text);                 // tabs and blank lines as a paste brings them
+        typeText(body(w.get()), QStringLiteral("\u00A0")); // and one typed, at the start
         QVERIFY(w->actSave->isEnabled());
         QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!w->actSave->isEnabled());
         w->close();
         QVERIFY(!w->isVisible());
     }
-    QCOMPARE(storedText(false), text);
+    const QString typed = QChar(QChar::Nbsp) + text;
+    QCOMPARE(storedText(false), typed);
     QCOMPARE(fLoadWriterText(true).title, QStringLiteral("SAMPLE CONTRACT")); // the other text is untouched
     TWriter again = openWriter(false);
-    QCOMPARE(body(again.get())->toPlainText(), text);
+    // The document's own characters: its paragraphs end in U+2029, its no-break spaces stay.
+    QCOMPARE(body(again.get())->document()->toRawText(),
+             QString(typed).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
 }
 
 void TestWriter::titleAloneIsNotAChange() {

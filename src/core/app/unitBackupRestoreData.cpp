@@ -1,10 +1,12 @@
 #include "unitBackupRestoreData.h"
 
 #include "unitAppInfo.h"
+#include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitDatabaseCheck.h"
 #include "unitErrors.h"
 #include "unitSQLite.h"
+#include "unitSafeFile.h"
 #include "unitSchemaVersion.h"
 
 #include <QDir>
@@ -12,10 +14,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 QString dataFolder() {
     return QFileInfo(fDatabasePath()).absolutePath();
+}
+
+// One file by its identity on the disk, not by its name: a folder reached through a link, or a second
+// name of the file, is still the company database.
+bool sameFile(const QString& one, const QString& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(one.toStdU16String()),
+                                       std::filesystem::path(other.toStdU16String()), error);
 }
 
 EPainterError notRestored(const QString& path, const QString& problem) {
@@ -27,7 +39,7 @@ EPainterError notRestored(const QString& path, const QString& problem) {
 
 QString fBackupCompanyDataTo(const QString& folder) {
     const QString target = QDir(folder).filePath(fDatabaseFileName());
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+    if (sameFile(target, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("The backup cannot be written over the company database itself; choose "
                            "another folder."));
@@ -36,12 +48,31 @@ QString fBackupCompanyDataTo(const QString& folder) {
     return target;
 }
 
-QString fBeforeRestorePath() {
-    return fDatabasePath() + QStringLiteral(".before-restore");
+namespace {
+// A name of its own for what each restore replaces, so that no restore takes the place of what an
+// earlier one kept.
+QString keptDatabasePath() {
+    const QString stem = fDatabasePath() + QStringLiteral(".before-restore-") +
+                         fNow().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = stem;
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = stem + QLatin1Char('-') + QString::number(n);
+    return path;
 }
 
-void pRestoreCompanyDataFrom(const QString& path) {
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fDatabasePath()).absoluteFilePath())
+// The database as it stands, under the kept name: the file itself by a second name where the disk
+// allows it, so that putting it back returns that very file; otherwise a copy, byte for byte.
+void keepDatabase(const QString& kept) {
+    std::error_code error;
+    std::filesystem::create_hard_link(std::filesystem::path(fDatabasePath().toStdU16String()),
+                                      std::filesystem::path(kept.toStdU16String()), error);
+    if (error)
+        pCopyFileSafely(fDatabasePath(), kept);
+}
+} // namespace
+
+QString pRestoreCompanyDataFrom(const QString& path) {
+    if (sameFile(path, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("This is the company database itself; choose a backup to restore."));
     // A copy in the data folder is what gets checked and then put in place, so the file checked is the
@@ -68,27 +99,30 @@ void pRestoreCompanyDataFrom(const QString& path) {
         throw notRestored(path, problem);
 
     // The database as it stands is kept, whole, before anything replaces it.
-    {
-        TDatabase current = OpenCompanyDatabase();
-        BackupDatabase(current, fBeforeRestorePath());
-    }
+    const QString kept = keptDatabasePath();
+    keepDatabase(kept);
     const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
-    {
+    try {
         // Through the engine, so the file put in place is written to the disk whole first.
         TDatabase checked(copy.fileName());
         BackupDatabase(checked, fDatabasePath());
+    } catch (const EPainterError&) {
+        // Nothing was replaced: the database is still the file kept, which needs no second name.
+        QFile::remove(kept);
+        throw;
     }
     QFile::setPermissions(fDatabasePath(), permissions); // as the database had them
     try {
         pUpgradeDatabase();
         pLoadCompanyData();
     } catch (const EPainterError& error) {
-        // The restored file cannot be brought up to this program: the database goes back as it was.
-        pRenameOver(fBeforeRestorePath(), fDatabasePath());
-        QFile::setPermissions(fDatabasePath(), permissions);
+        // The restored file cannot be brought up to this program: the database that was there goes
+        // back, the very file.
+        pRenameOver(kept, fDatabasePath());
         pLoadCompanyData();
         throw notRestored(path, error.message());
     }
+    return kept;
 }
 
 QString fAutomaticBackupFolder() {
@@ -121,4 +155,28 @@ QString fMakeAutomaticBackup(const QDate& today) {
         QDir(folder).rmdir(old);
     }
     return target;
+}
+
+void pRemoveLeftoverCopies() {
+    const QString database = QRegularExpression::escape(fDatabaseFileName());
+    const QString logo = QRegularExpression::escape(QFileInfo(fLogoPath()).fileName());
+    // Temporary names end in six letters or digits; the engine may have left a journal beside one.
+    const QString journal = QStringLiteral("(-journal|-wal|-shm)?$");
+    const QRegularExpression inData(
+        QStringLiteral(
+            "^((%1(\\.before-restore-\\d{8}-\\d{6}(-\\d+)?)?|%2)\\.part|%1\\.restore)-[A-Za-z0-9]{6}")
+            .arg(database, logo) +
+        journal);
+    const QRegularExpression inBackups(QStringLiteral("^%1\\.part-[A-Za-z0-9]{6}").arg(database) + journal);
+    static const QRegularExpression daily(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const auto removeIn = [](const QDir& folder, const QRegularExpression& names) {
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (names.match(name).hasMatch())
+                QFile::remove(folder.filePath(name));
+    };
+    removeIn(QDir(dataFolder()), inData);
+    const QDir backups(fAutomaticBackupFolder());
+    for (const QString& day : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (daily.match(day).hasMatch())
+            removeIn(QDir(backups.filePath(day)), inBackups);
 }

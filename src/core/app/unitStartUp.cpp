@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
+#include "unitBackupRestoreData.h"
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
 #include "unitDatabaseCheck.h"
@@ -49,6 +50,7 @@ std::unique_ptr<QLockFile> fLockDataFolder() {
 
 void pStartUp() {
     pMakeDataFolders();
+    pRemoveLeftoverCopies();
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
     pCheckDatabase();

@@ -3,11 +3,11 @@
 #include "unitAppInfo.h"
 #include "unitErrors.h"
 #include "unitSQLite.h"
+#include "unitSafeFile.h"
 #include "unitShowfrmSaving.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 #include <QGuiApplication>
@@ -358,12 +358,14 @@ void pApplyEditionToSavedSettings(TrecCompanySettings& s, TEdition edition) {
 }
 
 void pWriteCompanyLogo(const QByteArray& jpeg) {
-    QSaveFile file(fLogoPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
+    try {
+        pWriteFileSafely(fLogoPath(), jpeg);
+    } catch (const EFileCopyError& error) {
         throw EPainterError(
             QStringLiteral("The logo could not be written to %1 (%2). The earlier logo was left as "
                            "it was.")
-                .arg(QDir::toNativeSeparators(fLogoPath()), file.errorString()));
+                .arg(QDir::toNativeSeparators(fLogoPath()), error.message()));
+    }
 }
 
 void pRemoveCompanyLogo() {

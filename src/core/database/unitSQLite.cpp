@@ -172,12 +172,17 @@ qint64 LastInsertRowId(TDatabase& db) {
     return sqlite3_last_insert_rowid(db.handle());
 }
 
-void Vacuum(TDatabase& db) {
-    Execute(db, QStringLiteral("VACUUM"));
-}
-
 namespace {
 bool gCompactionFault = false;
+}
+
+void Vacuum(TDatabase& db) {
+    if (gCompactionFault)
+        throw EDatabaseError(QStringLiteral("database or disk is full"));
+    // The rewrite also switches a file that an upgrade could not yet switch (a full disk) to
+    // incremental auto-vacuum, which every file of this version has.
+    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
+    Execute(db, QStringLiteral("VACUUM"));
 }
 
 void pSetCompactionFaultForTest(bool fail) {

@@ -97,7 +97,8 @@ QString ColumnText(const TStatement& statement, int column);
 int ColumnInteger(const TStatement& statement, int column);
 double ColumnReal(const TStatement& statement, int column);
 qint64 LastInsertRowId(TDatabase& db);
-// Rewrites the whole file compactly (the closing sequence does it).
+// Rewrites the whole file compactly (the closing sequence does it), in incremental auto-vacuum mode.
+// Needs free disk space about the size of the file.
 void Vacuum(TDatabase& db);
 // Gives the pages that deleted rows left free back to the file system; its cost follows those rows,
 // not the size of the file. Must run outside a transaction, after the commit of the delete.
@@ -109,7 +110,8 @@ void IncrementalVacuum(TDatabase& db);
 void BackupDatabase(TDatabase& source, const QString& targetPath);
 // Replaces the file `to` by `from` in one step (both on one disk). EFileCopyError.
 void pRenameOver(const QString& from, const QString& to);
-// Test seam: the next compactions fail as on a full disk, until set back to false.
+// Test seam: the next compactions (Vacuum and IncrementalVacuum) fail as on a full disk, until set back
+// to false.
 void pSetCompactionFaultForTest(bool fail);
 void Close(TDatabase& db);
 

@@ -13,10 +13,20 @@
 namespace {
 // Files written before versions were kept compact with a full VACUUM after every delete; incremental
 // auto-vacuum gives the space of deleted rows back at the cost of those rows alone. Switching the
-// mode of a file that has tables needs one full VACUUM.
+// mode of a file that has tables needs one full VACUUM, and that needs free disk space about the size
+// of the file. Without it (a nearly full disk) the file works as it is: the switch waits for the next
+// full compaction, the one when the program closes, and the start goes on with a notice.
 void incrementalAutoVacuum(TDatabase& db) {
-    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
-    Vacuum(db);
+    try {
+        Vacuum(db);
+    } catch (const EDatabaseError& error) {
+        pShowNotice(QStringLiteral("The database %1 could not be compacted while it was brought up to date "
+                                   "(%2); compacting needs free disk space about the size of the file. "
+                                   "Nothing was lost and the program works as before; the file will be "
+                                   "compacted at a later close of the program, once the disk has enough "
+                                   "free space.")
+                        .arg(fDatabasePath(), error.message()));
+    }
 }
 
 // Two documents under one number mix their sheets on every load and save. Where a file already has

@@ -175,10 +175,21 @@ int fActivitySpanDays(const QDateTime& start, const QDateTime& end) {
     return int(std::llabs(start.date().daysTo(end.date())));
 }
 
+QString fActivitySpanProblem(const QDateTime& start, const QDateTime& end) {
+    const QDate first = std::min(start.date(), end.date());
+    const QDate last = std::max(start.date(), end.date());
+    if (last <= first.addYears(1))
+        return {};
+    return QStringLiteral("An activity can last one year at most. Choose an end date no later than %1.")
+        .arg(fDateToDb(first.addYears(1)));
+}
+
 qint64 pSavePlannerActivity(const TrecActivityEdit& activity) {
-    TSavingForm progress(QStringLiteral("Saving Activity Information..."));
     const QDateTime start = activity.gActivityStart;
     const QDateTime end = activity.gActivityEnd;
+    if (const QString problem = fActivitySpanProblem(start, end); !problem.isEmpty())
+        throw EPainterError(problem);
+    TSavingForm progress(QStringLiteral("Saving Activity Information..."));
     const int days = fActivitySpanDays(start, end);
     TDatabase db = OpenCompanyDatabase();
     qint64 master = 0;

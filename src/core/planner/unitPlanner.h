@@ -83,8 +83,12 @@ extern TrecActivityEdit gActivityEdit;
 // days on, so it is listed on its last day even when it ends earlier in the day than it began, and
 // across a change of the clocks.
 int fActivitySpanDays(const QDateTime& start, const QDateTime& end);
+// An activity lasts a year at most: it is kept as one row per day, and an end years away would write
+// millions of them. The message for an activity that lasts longer; empty when it does not.
+QString fActivitySpanProblem(const QDateTime& start, const QDateTime& end);
 // Replaces the activity's rows (those of masterId, when given) by one row per day, all in one
-// transaction; the master identifier is the key of the first row. Returns it.
+// transaction; the master identifier is the key of the first row. Returns it. EPainterError with
+// fActivitySpanProblem's message, and nothing changed, for an activity of more than a year.
 qint64 pSavePlannerActivity(const TrecActivityEdit& activity);
 // Removes every row of the activity; nothing for an empty identifier.
 void pDeletePlannerActivity(const QString& masterId);

@@ -2,12 +2,13 @@
 
 #include "unitAppInfo.h"
 #include "unitErrors.h"
+#include "unitSafeFile.h"
 #include "unitTaxAndTotals.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 QString csvField(const QString& text) {
@@ -20,22 +21,6 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 } // namespace
-
-QString fCsvAmount(double value) {
-    // Ten-thousandths of the amount must fit in 64 bits.
-    constexpr double kLargestCountable = 9e14;
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestCountable)
-        throw EConvertError(
-            QStringLiteral("The amount %1 is too large to be written as money").arg(value, 0, 'g', 17));
-    const qint64 units = fCurrencyUnits(value);
-    const qint64 cents = (units + (units >= 0 ? 50 : -50)) / 100;
-    const qint64 whole = std::llabs(cents) / 100;
-    const qint64 rest = std::llabs(cents) % 100;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(rest, 2, 10, QLatin1Char('0'));
-}
 
 QByteArray fCsvText(const QList<QStringList>& lines) {
     QString csv;
@@ -58,10 +43,31 @@ void pWriteCsvFile(const QString& path, const QByteArray& csv) {
             QStringLiteral("%1 keeps its own files in %2; an export is not saved there. Choose "
                            "another folder.")
                 .arg(fProductTitle(), QDir(fDataFolder()).canonicalPath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+    try {
+        pWriteFileSafely(path, csv);
+    } catch (const EFileCopyError& error) {
         throw EPainterError(
             QStringLiteral("The file %1 could not be written (%2). An earlier file of that name "
                            "was left as it was.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+                .arg(QDir::toNativeSeparators(path), error.message()));
+    }
+}
+
+QString fCsvAmount(double value) {
+    if (!std::isfinite(value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+    // Money is counted in ten-thousandths in 64 bits; beyond that the count would not fit.
+    constexpr double kUnitsLimit = 9223372036854775808.0; // 2^63
+    if (std::fabs(value * 10000.0) >= kUnitsLimit)
+        throw EConvertError(QStringLiteral("The amount %1 is too large: an amount of money is at most "
+                                           "922337203685477.58.")
+                                .arg(value, 0, 'f', 2));
+    const qint64 units = fCurrencyUnits(value);
+    const qint64 cents = (units + (units >= 0 ? 50 : -50)) / 100;
+    const qint64 whole = std::llabs(cents) / 100;
+    const qint64 rest = std::llabs(cents) % 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(whole)
+        .arg(rest, 2, 10, QLatin1Char('0'));
 }

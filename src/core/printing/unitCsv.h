@@ -10,6 +10,8 @@
 QByteArray fCsvText(const QList<QStringList>& lines);
 // An amount as a spreadsheet reads it, to the cent and without grouping: "-1234.50". EConvertError
 // for an amount beyond what money holds.
-QString fCsvAmount(double value);
 // Never into the program's data folder; EPainterError with the reason when it cannot be written.
 void pWriteCsvFile(const QString& path, const QByteArray& csv);
+// An amount as a spreadsheet reads it, to the cent and without grouping: "-1234.50". EConvertError
+// for an amount beyond what money holds.
+QString fCsvAmount(double value);

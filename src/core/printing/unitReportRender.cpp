@@ -2,6 +2,7 @@
 
 #include "unitErrors.h"
 #include "unitPdfInformation.h"
+#include "unitSafeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 // The PDF's own unit grid; fine enough that no length of a template is rounded visibly.
@@ -105,11 +105,13 @@ void pWriteReportPdf(const TReportPages& pages, const QString& path, const TrecP
         painter.end();
     }
     const QByteArray pdf = fPdfWithInformation(drawn.data(), information);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+    try {
+        pWriteFileSafely(path, pdf);
+    } catch (const EFileCopyError&) {
         throw EPainterError(
             QStringLiteral("The PDF file %1 could not be written: the disk may be full, or the "
                            "folder may not be writable. An earlier file of that name was left as "
                            "it was.")
                 .arg(path));
+    }
 }

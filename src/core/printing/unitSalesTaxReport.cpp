@@ -192,23 +192,6 @@ QString fSalesReportCaption(const QDate& startMonth, const QDate& endMonth) {
     return QStringLiteral("Report Date: ") + fMonthYearText(startMonth);
 }
 
-namespace {
-// The amount as the list shows it, to the cent, as a plain number: "-1234.50".
-QString plainAmount(double value) {
-    if (!std::isfinite(value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
-    const qint64 units = fCurrencyUnits(value);
-    const qint64 cents = (units + (units >= 0 ? 50 : -50)) / 100;
-    const qint64 whole = std::llabs(cents) / 100;
-    const qint64 rest = std::llabs(cents) % 100;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(rest, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
                            const std::array<TrecReportColumn, kReportColumns>& columns) {
     QList<int> shown;
@@ -228,7 +211,7 @@ QByteArray fSalesReportCsv(const QList<TrecSalesReportRow>& rows,
             else if (c == rcType)
                 fields << row.type;
             else if (const std::optional<double> value = row.amount(c))
-                fields << plainAmount(*value);
+                fields << fCsvAmount(*value);
             else
                 fields << QString();
         }

@@ -44,7 +44,7 @@ QString fWebSiteAddress() {
 }
 
 QString fHelpPageOf(const QString& windowName) {
-    // The guide's page for each window with a Help command; the rest open the contents.
+    // The guide's page for each window with a Help command.
     static const QHash<QString, QString> pages{
         {QStringLiteral("TfrmMain"), QStringLiteral("getting-started.html")},
         {QStringLiteral("TfrmInvoicePainterStandard"), QStringLiteral("estimates.html")},
@@ -60,7 +60,7 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
         {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},
     };
-    return pages.value(windowName, QStringLiteral("index.html"));
+    return pages.value(windowName);
 }
 
 void pOpenHelpFile(const QWidget* window) {

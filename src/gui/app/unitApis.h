@@ -10,7 +10,8 @@ class QWidget;
 // Opens the user guide in the desktop's browser: its contents, or the page of the window given.
 void pOpenHelpFile(const QWidget* window = nullptr);
 // The guide's page for a window's object name: a file name, with "#" and a section where the window
-// has one of its own on a shared page.
+// has one of its own on a shared page; empty for a window without a page of its own, whose Help opens
+// the contents.
 QString fHelpPageOf(const QString& windowName);
 void pOpenWebSite();
 QString fWebSiteAddress();

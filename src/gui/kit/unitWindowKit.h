@@ -55,6 +55,9 @@ QLineEdit* fMakeLineEdit(QWidget* parent, const char* name, int maxLength);
 // Keeps a memo within limit characters: what typing or pasting brings beyond it is cut off the end,
 // and the caret stays where the user is. True when it cut (the cut comes back as a change of its own).
 bool fLimitPlainText(QPlainTextEdit* memo, int limit);
+// A memo's text as typed: its lines joined by line breaks and every character kept as it is, a
+// no-break space too (toPlainText turns those into plain spaces).
+QString fMemoText(const QPlainTextEdit* memo);
 
 // Enter in a field of the dialog presses none of its buttons; buttons act on a click, Space, or
 // their mnemonic.

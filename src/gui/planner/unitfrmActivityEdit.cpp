@@ -194,6 +194,8 @@ void TfrmActivityEdit::pEditActivity(int tag) {
             break;
         switch (fYesNoCancelMessage(QStringLiteral("Do you want to save changes to this Activity?"))) {
         case QMessageBox::Yes:
+            if (!fSpanAccepted())
+                break;
             pSavePlannerActivity();
             mClosing = true;
             close();
@@ -208,6 +210,8 @@ void TfrmActivityEdit::pEditActivity(int tag) {
         }
         break;
     case 11:
+        if (!fSpanAccepted())
+            break;
         pSavePlannerActivity();
         mClosing = true;
         close();
@@ -218,6 +222,15 @@ void TfrmActivityEdit::pEditActivity(int tag) {
     default:
         break;
     }
+}
+
+bool TfrmActivityEdit::fSpanAccepted() {
+    // An end too far away is told before anything is saved; the dialog stays open for another.
+    const QString problem = fActivitySpanProblem(dtPickerPlannerStartDateTime->dateTime(),
+                                                 dtPickerPlannerEndDateTime->dateTime());
+    if (!problem.isEmpty())
+        pInformationMessage(problem);
+    return problem.isEmpty();
 }
 
 void TfrmActivityEdit::pSavePlannerActivity() {
@@ -248,6 +261,8 @@ bool TfrmActivityEdit::FormCloseQuery() {
         return true;
     switch (fYesNoCancelMessage(QStringLiteral("Save changes before closing?"))) {
     case QMessageBox::Yes:
+        if (!fSpanAccepted())
+            return false;
         pSavePlannerActivity();
         return true;
     case QMessageBox::No:

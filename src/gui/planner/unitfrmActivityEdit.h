@@ -29,6 +29,7 @@ private:
     // Every control reports here by its tag: start date 1, end date 2, start time 3, end time 4,
     // activity 5, notes 6, Cancel 9, Save 11, Delete 12, priority 16.
     void pEditActivity(int tag);
+    bool fSpanAccepted();
     void pSavePlannerActivity();
     void pDeletePlannerActivity();
     void pSetSaveVisible(bool visible);

@@ -99,7 +99,7 @@ void TfrmTextEditor::pEnableSavebtn() {
 
 void TfrmTextEditor::pSaveContract() {
     // A failed save throws first: the text stays a change, and Save and the closing question offer it.
-    pSaveWriterText(mContract, {txtContractWarrantyName->text(), txtTextEditor->toPlainText()});
+    pSaveWriterText(mContract, {txtContractWarrantyName->text(), fMemoText(txtTextEditor)});
     mChanged = false;
     actSave->setEnabled(false);
 }

@@ -1,0 +1,250 @@
+// Makes the user guide's pictures anew from the program itself: the windows driven as a user would,
+// and printouts through the program's PDF writer (drawn by poppler's pdftoppm). Not a test; run by
+// scripts/guide-pictures.sh:  painter7-guide-pictures <folder for the pictures>
+#include "TestSupport.h"
+#include "tst_documents_support.h"
+#include "tst_editor_support.h"
+#include "tst_print_support.h"
+#include "unitAppInfo.h"
+#include "unitAppPreferences.h"
+#include "unitClock.h"
+#include "unitCompanyData.h"
+#include "unitPlanner.h"
+#include "unitReportRender.h"
+#include "unitShowForms.h"
+#include "unitShowMessageBox.h"
+#include "unitVariables.h"
+#include "unitfrmCompanyInfo.h"
+#include "unitfrmCustomer.h"
+#include "unitfrmInvoiceMaintenance.h"
+#include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmMain.h"
+#include "unitfrmManualInvoice.h"
+#include "unitfrmPlanner.h"
+#include "unitfrmPricePainter.h"
+#include "unitfrmReport.h"
+#include "unitfrmTextEditor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace {
+// Where the pictures go: the folder named on the command line.
+QString gPictureFolder;
+
+QString pictureFolder() {
+    return gPictureFolder;
+}
+
+void picture(QWidget* window, const QString& name) {
+    QApplication::processEvents(); // tool bars and layouts settle before the picture is taken
+    QVERIFY2(window->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png")),
+             qPrintable(name));
+}
+
+// The first page of a printout, as poppler draws it from the program's PDF.
+void printedPicture(const TReportPages& pages, const QString& name) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
+    pWriteReportPdf(pages, pdf, {});
+    QProcess toPng;
+    toPng.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, pictureFolder() + QLatin1Char('/') + name});
+    QVERIFY(toPng.waitForFinished(30000) && toPng.exitCode() == 0);
+}
+
+// A company that looks like one on the pictures.
+void setUpCompany() {
+    TTestDataFolder::exec(QStringLiteral(
+        "UPDATE tblCompanyInfo SET strCompName = 'Brightline Painting', strCompAddress = '410 Maple Avenue', "
+        "strCompCity = 'Springfield', strCompState = 'IL', strCompZip = '62704', "
+        "strCompMainPhone = '217-555-0142'"));
+    pLoadCompanyData();
+}
+
+void storeDocument(const QString& kind, const QString& customer, const QString& date, bool paid) {
+    pStartDocument(kind, date);
+    gInvHeader.strCustFullName = customer;
+    gInvHeader.strPaidInFull = paid;
+    lstvwInvoiceData = {fBedroom(), fOutsideWall()};
+    pCalculateTotals();
+    pSaveInvoice();
+}
+} // namespace
+
+class TGuidePictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { mOutputs.install(); }
+    void cleanup() {
+        pCheckNoAnswersLeft();
+        pSetNowForTest({});
+        pResetTestEdition();
+    }
+
+    void pictures();
+
+private:
+    TWindowOutputs mOutputs;
+};
+
+void TGuidePictures::pictures() {
+    TTestDataFolder folder;
+    pSetNowForTest(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    setUpCompany();
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = 1040"));
+    storeDocument(kEstimate, QStringLiteral("Ann Smith"), QStringLiteral("1/12/2026"), false);
+    storeDocument(kWorkOrder, QStringLiteral("Bob Jones"), QStringLiteral("1/20/2026"), false);
+    storeDocument(kInvoice, QStringLiteral("Cy Smith"), QStringLiteral("2/3/2026"), true);
+    storeDocument(kInvoice, QStringLiteral("Di Brown"), QStringLiteral("2/17/2026"), false);
+    gNewDocument = false;
+
+    {
+        TfrmMain main;
+        main.show();
+        main.setWindowState(Qt::WindowNoState);
+        main.resize(900, 560);
+        picture(&main, QStringLiteral("main-window"));
+    }
+    {
+        TfrmCompanyInfo company;
+        company.show();
+        picture(&company, QStringLiteral("company-info"));
+        click(&company, "actTaxPage");
+        picture(&company, QStringLiteral("company-taxes"));
+        click(&company, "actInvoiceDescriptionPage");
+        picture(&company, QStringLiteral("company-paint-order"));
+    }
+    {
+        TfrmCustomer customers;
+        customers.show();
+        picture(&customers, QStringLiteral("customers"));
+    }
+    {
+        TfrmPricePainter prices;
+        prices.show();
+        picture(&prices, QStringLiteral("price-sheet"));
+    }
+    {
+        TfrmInvoiceMaintenance saved;
+        saved.show();
+        picture(&saved, QStringLiteral("saved-documents"));
+    }
+    {
+        TfrmManualInvoice blank;
+        blank.show();
+        picture(&blank, QStringLiteral("blank-forms"));
+    }
+    {
+        TfrmReport report;
+        report.show();
+        picture(&report, QStringLiteral("tax-report"));
+    }
+
+    // The Bedroom estimate, its two pages, the payment dialog and its printout.
+    onModal([this](QWidget* e) {
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        fillBedroom(e);
+        picture(e, QStringLiteral("editor-worksheet"));
+        onModal([this](QWidget* order) {
+            picture(order, QStringLiteral("paint-order"));
+            click(order, "actPrint");
+        });
+        control<QAction>(e, "actPaintOrder")->trigger();
+        QCOMPARE(mOutputs.printed.size(), 1);
+        printedPicture(mOutputs.printed.first(), QStringLiteral("printed-paint-order"));
+        press(e, "btnCompleteWorkSheet");
+        press(e, "ckbxTaxOption1");
+        control<QAction>(e, "actSave")->trigger();
+        picture(e, QStringLiteral("editor-document"));
+        onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("paid-deposit")); });
+        control<QAction>(e, "actPaidDeposit")->trigger();
+        mOutputs.printed.clear();
+        control<QAction>(e, "actPrint")->trigger();
+    });
+    pShowDocumentEditor(true);
+    QCOMPARE(mOutputs.printed.size(), 1);
+    printedPicture(mOutputs.printed.first(), QStringLiteral("printed-estimate"));
+
+    // The Pro and Basic editors.
+    pSetEditionForTest(TEdition::Pro);
+    onModal([](QWidget* e) {
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        fillBedroom(e);
+        press(e, "btnCompleteWorkSheet");
+        spin(e, "SpinEditCustDiscount", 10);
+        picture(e, QStringLiteral("editor-pro"));
+        MessageBoxSeam::queueAnswer(QMessageBox::No);
+    });
+    pShowDocumentEditor(true);
+    pSetEditionForTest(TEdition::Basic);
+    onModal([](QWidget* e) {
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        typeInto(e, "txtAreaName", QStringLiteral("Kitchen cabinets"));
+        typeInto(e, "txtExtraChargesLabor", QStringLiteral("450"));
+        typeInto(e, "txtExtraChargesMaterial", QStringLiteral("125.50"));
+        picture(e, QStringLiteral("editor-basic"));
+    });
+    pShowDocumentEditor(true);
+
+    // The Pro windows.
+    pSetEditionForTest(TEdition::Pro);
+    TTestDataFolder::exec(QStringLiteral("DELETE FROM tblPlanner"));
+    const auto activity = [](int day, int hour, int days, const QString& text, bool priority) {
+        TrecActivityEdit a;
+        a.gActivityStart = QDateTime(QDate(2026, 3, day), QTime(hour, 0));
+        a.gActivityEnd = a.gActivityStart.addDays(days).addSecs(3 * 3600);
+        a.gActivityText = text;
+        a.gActivityPriority = priority;
+        a.gActivityNotes = QStringLiteral("Bring the drop cloths.");
+        pSavePlannerActivity(a);
+    };
+    activity(2, 8, 0, QStringLiteral("Estimate at 12 Oak Street"), false);
+    activity(4, 8, 2, QStringLiteral("Paint the Smith house"), false);
+    activity(10, 13, 0, QStringLiteral("Pick up primer"), true);
+    activity(18, 9, 0, QStringLiteral("Walk-through with Di Brown"), false);
+    gAppPreferences[apPlannerShow] = true;
+    {
+        TfrmPlanner planner;
+        planner.show();
+        planner.resize(900, 700);
+        picture(&planner, QStringLiteral("planner"));
+        onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("activity")); });
+        auto* list = control<QTreeWidget>(&planner, "lvActivityEdit");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+    }
+    {
+        gWriterIsContract = true;
+        TfrmTextEditor writer;
+        writer.show();
+        picture(&writer, QStringLiteral("writer"));
+    }
+}
+
+int main(int argc, char* argv[]) {
+    TPainterApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);
+        return 2;
+    }
+    gPictureFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(gPictureFolder)) {
+        std::fprintf(stderr, "the folder %s cannot be made\n", argv[1]);
+        return 1;
+    }
+    pPrepareTestProgram(true);
+    TGuidePictures pictures;
+    return QTest::qExec(&pictures, 1, argv);
+}
+
+#include "guide_pictures.moc"
