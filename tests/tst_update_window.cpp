@@ -37,11 +37,15 @@ public:
     TTestHttpServer() { listen(QHostAddress::LocalHost); }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
 
-    void release() {
+    // Answers the requests held back: all of them, or those of one path.
+    void release(const QString& only = QString()) {
         const auto held = std::exchange(mHeld, {});
-        for (const auto& [socket, path] : held)
-            if (socket)
+        for (const auto& [socket, path] : held) {
+            if (!only.isEmpty() && path != only)
+                mHeld << std::pair{socket, path};
+            else if (socket)
                 answer(socket, path, true);
+        }
     }
 
 protected:
@@ -158,6 +162,7 @@ private slots:
     void incompleteDownloadsOpenNothing_data();
     void incompleteDownloadsOpenNothing();
     void installerThatCannotBeOpened();
+    void oneTransferAtATime();
 
 private:
     TfrmUpdate* openWindow(TTestHttpServer& server) {
@@ -168,6 +173,15 @@ private:
         if (!QTest::qWaitForWindowActive(mWindow.get()))
             qWarning("the update window did not become active");
         return mWindow.get();
+    }
+    // The user works in another window and comes back to this one.
+    static void activateElsewhereAndBack(QWidget* w) {
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
     QStringList leftovers() const { return QDir(mTemp->path()).entryList(QDir::Files); }
 
@@ -260,13 +274,8 @@ void TestUpdateWindow::checksAgainWhenActivated() {
     QTRY_COMPARE(status(w), kNoUpdate);
     QCOMPARE(server.paths.size(), 1);
     // The user works elsewhere; meanwhile a new version is put up; back in the window it is offered.
-    QWidget elsewhere;
-    elsewhere.show();
-    QApplication::setActiveWindow(&elsewhere);
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     server.served[versionPath()] = {200, "7010"};
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    activateElsewhereAndBack(w);
     QTRY_COMPARE(status(w), kNewer);
     QCOMPARE(server.paths.size(), 2);
     w->close();
@@ -388,6 +397,48 @@ void TestUpdateWindow::installerThatCannotBeOpened() {
     QVERIFY(!mEnded);
     QCOMPARE(leftovers(), QStringList());
     w->close();
+}
+
+void TestUpdateWindow::oneTransferAtATime() {
+    TTestDataFolder folder;
+    TTestHttpServer server;
+    const QByteArray installer = installerBytes(200000);
+    server.served[versionPath()] = {200, "7010"};
+    server.served[installerPath()] = {200, installer};
+    server.served[installerPath()].hold = true;
+    TfrmUpdate* w = openWindow(server);
+    QTRY_COMPARE(status(w), kNewer);
+    // Back in the window the check runs again, and the server is slow to answer; the user does not
+    // wait for it and downloads.
+    server.served[versionPath()].hold = true;
+    activateElsewhereAndBack(w);
+    QTRY_COMPARE(server.paths.size(), 2);
+    auto* download = control<QPushButton>(w, "btnDownloadUpdate");
+    QTest::mouseClick(download, Qt::LeftButton);
+    QTRY_COMPARE(server.paths.count(installerPath()), 1);
+    const QString downloading = QStringLiteral("Downloading . . .");
+    QCOMPARE(status(w), downloading);
+    // The check's late answer changes nothing of the download.
+    server.release(versionPath());
+    QTest::qWait(300);
+    QCOMPARE(status(w), downloading);
+    QVERIFY(!download->isEnabled());
+    QVERIFY(!w->fAllowClose());
+    w->close();
+    QVERIFY(w->isVisible());
+    // Coming back to the window during the download asks nothing, and a second click starts nothing.
+    activateElsewhereAndBack(w);
+    QTest::mouseClick(download, Qt::LeftButton);
+    QTest::qWait(100);
+    QCOMPARE(server.paths.count(versionPath()), 2);
+    QCOMPARE(server.paths.count(installerPath()), 1);
+    QCOMPARE(status(w), downloading);
+    MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+    server.release(installerPath());
+    QTRY_VERIFY(mEnded);
+    QCOMPARE(mOpened.size(), 1);
+    QCOMPARE(mOpenedBytes, installer);
+    QVERIFY(w->fAllowClose());
 }
 
 PAINTER_TEST_MAIN(TestUpdateWindow)

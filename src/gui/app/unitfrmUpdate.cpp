@@ -17,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -141,8 +142,10 @@ void TfrmUpdate::IdHTTP1WorkEnd() {
 }
 
 void TfrmUpdate::pCheckforUpDate() {
-    if (mReply)
-        return; // one transfer at a time
+    // One transfer at a time: no check while one runs or while a download is under way, whose status,
+    // button and file a check's answer must not touch.
+    if (mReply || mDownloading)
+        return;
     const QUrl url = fUpdateUrl(fVersionTextName());
     if (!url.isValid()) {
         pConnectionFailed();
@@ -185,7 +188,26 @@ void TfrmUpdate::pVersionArrived(QNetworkReply* reply) {
     }
 }
 
+void TfrmUpdate::pDropCheck() {
+    // The user has chosen to download: the answer of a check still under way no longer matters.
+    if (!mReply)
+        return;
+    QNetworkReply* reply = mReply;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    IdHTTP1WorkEnd();
+}
+
+void TfrmUpdate::pDownloadEnded() {
+    mDownloading = false;
+}
+
 void TfrmUpdate::btnDownloadUpdateClick() {
+    if (mDownloading)
+        return;
+    pDropCheck();
+    mDownloading = true;
     btnDownloadUpdate->setEnabled(false);
     pShowStatus(QStringLiteral("Downloading . . ."), QString());
     lblUpdateInfo->repaint();
@@ -203,6 +225,7 @@ void TfrmUpdate::pDownloadUpDate() {
     mInstallerWriteFailed = false;
     if (!url.isValid() || !mInstaller->open()) {
         mInstaller.reset();
+        pDownloadEnded();
         pConnectionFailed();
         return;
     }
@@ -236,6 +259,7 @@ void TfrmUpdate::pInstallerArrived(QNetworkReply* reply) {
             mInstaller->size() > 0;
     if (!whole) {
         mInstaller.reset();
+        pDownloadEnded();
         ProgressBarUpdate->hide();
         pConnectionFailed();
         return;
@@ -246,6 +270,8 @@ void TfrmUpdate::pInstallerArrived(QNetworkReply* reply) {
 }
 
 void TfrmUpdate::pInstall(const QString& path) {
+    // Whatever comes of it, the download is over once the question is answered.
+    const auto ended = qScopeGuard([this] { pDownloadEnded(); });
     if (fYesNoMessage(fProductTitle() +
                       QStringLiteral(" will now close and install updates.\n\nInstall the update "
                                      "now?")) != QMessageBox::Yes) {

@@ -38,6 +38,8 @@ private:
     void pVersionArrived(QNetworkReply* reply);
     void pInstallerArrived(QNetworkReply* reply);
     void pInstall(const QString& path);
+    void pDropCheck();
+    void pDownloadEnded();
     // The progress events of every transfer.
     void IdHTTP1WorkBegin(QNetworkReply* reply);
     void IdHTTP1Work(qint64 done, qint64 total);
@@ -54,5 +56,6 @@ private:
     QPointer<QNetworkReply> mReply;
     std::unique_ptr<QTemporaryFile> mInstaller; // removed unless it is handed to the desktop
     bool mInstallerWriteFailed = false;
+    bool mDownloading = false; // from the click on Download until the file is handed over or dropped
     bool FAllowClose = true;
 };
