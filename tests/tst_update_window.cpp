@@ -440,15 +440,17 @@ void TestUpdateWindow::downloadHandsOverAWholeInstaller() {
     QVERIFY(control<QProgressBar>(w, "ProgressBarUpdate")->isVisible());
     QTRY_VERIFY(mEnded);
     QCOMPARE(server.paths,
-             (QStringList{QStringLiteral("/docs/painter7.txt"), QStringLiteral("/docs/painterStandard7.exe"),
-                          QStringLiteral("/docs/painterStandard7.exe.sig")}));
+             (QStringList{QStringLiteral("/docs/painter7.txt"), QStringLiteral("/docs/painterStandard7.deb"),
+                          QStringLiteral("/docs/painterStandard7.deb.sig")}));
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{
                  QStringLiteral("Question: %1 will now close and install updates.\n\nInstall the update now?")
                      .arg(fProductTitle())});
     QCOMPARE(mOpened.size(), 1);
     QCOMPARE(mOpenedBytes, installer);
+    // The edition's package, handed to the desktop's package installer.
     QVERIFY(mOpened.first().startsWith(mTemp->path()));
+    QVERIFY(mOpened.first().endsWith(QLatin1String(".deb")));
     // Only the user may read, write or run it.
     QCOMPARE(mOpenedPermissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
@@ -516,10 +518,20 @@ void TestUpdateWindow::installerThatCannotBeOpened() {
     QTRY_COMPARE(status(w), kNewer);
     MessageBoxSeam::queueAnswer(QMessageBox::Yes);
     QTest::mouseClick(control<QPushButton>(w, "btnDownloadUpdate"), Qt::LeftButton);
-    QTRY_COMPARE(MessageBoxSeam::lastShown(), QStringLiteral("Information: Unable to open the update file!"));
-    QCOMPARE(mOpened.size(), 1);
+    QTRY_COMPARE(mOpened.size(), 1);
     QVERIFY(!mEnded);
-    QCOMPARE(leftovers(), QStringList());
+    // The checked package stays, and the user is told the command that installs it.
+    QCOMPARE(leftovers().size(), 1);
+    const QString kept = mOpened.first();
+    QCOMPARE(QFileInfo(kept).fileName(), leftovers().first());
+    QCOMPARE(
+        MessageBoxSeam::lastShown(),
+        QStringLiteral("Information: Unable to open the update file!\n\nThe checked update is kept as %1. "
+                       "To install it, run:\nsudo apt install '%1'")
+            .arg(kept));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), installerBytes(1000));
     w->close();
 }
 

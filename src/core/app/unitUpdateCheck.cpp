@@ -54,7 +54,8 @@ QString fVersionTextName() {
 QString fInstallerName() {
     QString line = fProductLineName();
     line.remove(QLatin1Char(' '));
-    return line.toLower() + fEditionName() + QString::number(fVersionMajor()) + QStringLiteral(".exe");
+    // The edition's Debian package.
+    return line.toLower() + fEditionName() + QString::number(fVersionMajor()) + QStringLiteral(".deb");
 }
 
 QString fSignatureName() {

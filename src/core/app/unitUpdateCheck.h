@@ -17,8 +17,8 @@ enum class TUpdateAnswer {
 // The version text against this program's version parts (7.0.0.0 reads 7000).
 TUpdateAnswer fReadVersionText(const QByteArray& text);
 
-// The server's resources: docs/painter7.txt, the installer (docs/painterStandard7.exe) and the
-// installer's signature (docs/painterStandard7.exe.sig).
+// The server's resources: docs/painter7.txt, the installer, the edition's Debian package
+// (docs/painterStandard7.deb), and its signature (docs/painterStandard7.deb.sig).
 QString fVersionTextName();
 QString fInstallerName();
 QString fSignatureName();

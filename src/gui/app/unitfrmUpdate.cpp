@@ -256,7 +256,7 @@ void TfrmUpdate::pDownloadUpDate() {
     const QUrl url = fUpdateUrl(fInstallerName());
     // A file of its own name that only this user can read, made where nobody else can have prepared it.
     mInstaller = std::make_unique<QTemporaryFile>(
-        QDir(QDir::tempPath()).filePath(fDataSubFolderName() + QStringLiteral("-XXXXXX.exe")));
+        QDir(QDir::tempPath()).filePath(fDataSubFolderName() + QStringLiteral("-XXXXXX.deb")));
     mInstallerWriteFailed = false;
     if (!url.isValid() || !mInstaller->open()) {
         mInstaller.reset();
@@ -326,7 +326,7 @@ void TfrmUpdate::pSignatureArrived(QNetworkReply* reply) {
         FAllowClose = true;
         return;
     }
-    mInstaller->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    mInstaller->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     mInstaller->close();
     pInstall(mInstaller->fileName());
 }
@@ -350,8 +350,10 @@ void TfrmUpdate::pInstall(const QString& path) {
         pEndProgramNow();
         return;
     }
-    QFile::remove(path);
-    pInformationMessage(QStringLiteral("Unable to open the update file!"));
+    // No package installer on this desktop: the checked package stays for the command that installs it.
+    pInformationMessage(QStringLiteral("Unable to open the update file!\n\nThe checked update is kept as %1. "
+                                       "To install it, run:\nsudo apt install '%1'")
+                            .arg(path));
 }
 
 void pTrustCertificatesForTest(const QList<QSslCertificate>& certificates) {
