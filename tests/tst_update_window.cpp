@@ -602,7 +602,7 @@ void TestUpdateWindow::unverifiedUpdatesAreRefused() {
     else if (change == QLatin1String("other file"))
         update.signature = sign(installerBytes(100001), "7010").signature;
     else if (change == QLatin1String("other name"))
-        update.signature = sign(installer, "7010", QStringLiteral("painterPro7.exe")).signature;
+        update.signature = sign(installer, "7010", QStringLiteral("painterPro7.deb")).signature;
     else if (change == QLatin1String("other key"))
         update.signature = sign(installer, "7010", fInstallerName(), QStringLiteral("other.key")).signature;
     else if (change == QLatin1String("empty"))
