@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 [ "$(id -u)" -eq 0 ] || { echo "package-test.sh installs packages: run it as root" >&2; exit 1; }
+export DEBIAN_FRONTEND=noninteractive
 
 rm -f packages/painter7-standard_*.deb
 if [ -z "${BUILD_DIR:-}" ] && [ -f build-tests/CPackConfig.cmake ] &&
