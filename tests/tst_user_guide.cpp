@@ -65,6 +65,8 @@ private slots:
     void everyHelpOpensItsPage();
     void everyLinkAndPictureResolves();
     void contentsReachEveryPage();
+    void guideBesideOrInstalled_data();
+    void guideBesideOrInstalled();
 
 private:
     TWindowOutputs mOutputs;
@@ -215,6 +217,34 @@ void TestUserGuide::contentsReachEveryPage() {
         QVERIFY2(!page.isEmpty(), window); // a window the guide does not know, or one named wrong
         QVERIFY2(guidePages().contains(page.section(QLatin1Char('#'), 0, 0)), window);
     }
+}
+
+void TestUserGuide::guideBesideOrInstalled_data() {
+    QTest::addColumn<bool>("beside"); // a build: the guide beside the program
+    QTest::addColumn<bool>(
+        "installed"); // the package: the program in usr/bin, the guide in usr/share/painter7
+    QTest::addColumn<QString>("found");
+    QTest::newRow("a build") << true << false << "usr/bin/painterhelp/index.html";
+    QTest::newRow("installed by the package") << false << true << "usr/share/painter7/painterhelp/index.html";
+    QTest::newRow("both: the one beside") << true << true << "usr/bin/painterhelp/index.html";
+    QTest::newRow("neither: beside, and Help says it cannot open it")
+        << false << false << "usr/bin/painterhelp/index.html";
+}
+
+void TestUserGuide::guideBesideOrInstalled() {
+    QTemporaryDir root;
+    const auto place = [&root](const QString& path) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(path)).path()));
+        QFile page(root.filePath(path));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    };
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    if (FETCH(bool, beside))
+        place(QStringLiteral("usr/bin/painterhelp/index.html"));
+    if (FETCH(bool, installed))
+        place(QStringLiteral("usr/share/painter7/painterhelp/index.html"));
+    QCOMPARE(fHelpFilePathOf(fProductLine(), fVersionMajor(), root.filePath(QStringLiteral("usr/bin"))),
+             root.filePath(FETCH(QString, found)));
 }
 
 PAINTER_TEST_MAIN(TestUserGuide)

@@ -9,15 +9,22 @@
 #ifndef PAINTER_EDITION
 #error "PAINTER_EDITION must be set by the build (1 Basic, 2 Standard, 3 Pro)"
 #endif
+#ifndef PAINTER_VERSION_MAJOR
+#error                                                                                                       \
+    "PAINTER_VERSION_MAJOR (and _MINOR, _RELEASE, _BUILD) must be set by the build, from the project's version"
+#endif
 
 namespace {
 constexpr int kProductLine = 2; // painting contractors
 constexpr TEdition kBuiltEdition = TEdition(PAINTER_EDITION);
 static_assert(PAINTER_EDITION >= 1 && PAINTER_EDITION <= 3, "PAINTER_EDITION is 1, 2 or 3");
-constexpr int kVersionMajor = 7;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionRelease = 0;
-constexpr int kVersionBuild = 0;
+// The project's version, which the package carries too.
+constexpr int kVersionMajor = PAINTER_VERSION_MAJOR;
+constexpr int kVersionMinor = PAINTER_VERSION_MINOR;
+constexpr int kVersionRelease = PAINTER_VERSION_RELEASE;
+constexpr int kVersionBuild = PAINTER_VERSION_BUILD;
+// The update check reads each part as one digit.
+static_assert(kVersionMinor <= 9 && kVersionRelease <= 9 && kVersionBuild <= 9 && kVersionMajor <= 9);
 constexpr bool kTempDataFileMode = false;
 
 std::optional<TEdition> gEditionOverride;
@@ -202,11 +209,23 @@ bool fInDataFolder(const QString& path) {
            (folder == dataFolder || folder.startsWith(dataFolder + QLatin1Char('/')));
 }
 
-QString fHelpFilePath() {
-    const QString name = fHelpFileNameOf(fProductLine());
+QString fHelpFilePathOf(int productLine, int versionMajor, const QString& programFolder) {
+    const QString name = fHelpFileNameOf(productLine);
     if (name.isEmpty())
         return {};
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QString beside = programFolder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    // Installed by the package: the program in /usr/bin, the guide in /usr/share/painter7.
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/") +
+                        fDataLocationsOf(productLine, versionMajor, false, QString()).subFolderName +
+                        QLatin1Char('/') + name);
+    return QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString fHelpFilePath() {
+    return fHelpFilePathOf(fProductLine(), fVersionMajor(), QCoreApplication::applicationDirPath());
 }
 
 QString fHelpPagePath(const QString& page) {

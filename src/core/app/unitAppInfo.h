@@ -45,6 +45,9 @@ struct TrecDataLocations {
 QString fProductLineNameOf(int productLine);
 QString fEditionNameOf(int edition); // 1 to 3; empty for any other number
 QString fHelpFileNameOf(int productLine);
+// The guide's contents page for a program in programFolder: beside it (a build), else where the package
+// installs it (../share/painter7/); beside it when neither exists.
+QString fHelpFilePathOf(int productLine, int versionMajor, const QString& programFolder);
 // commonFolder is the per-user or per-machine application-data folder; ignored in temporary mode.
 TrecDataLocations fDataLocationsOf(int productLine, int versionMajor, bool tempDataFileMode,
                                    const QString& commonFolder);

@@ -42,6 +42,8 @@ void reportStartUpError(const std::exception& error) {
 int fRunPainter(int argc, char* argv[]) {
     TPainterApplication app(argc, argv);
     QApplication::setApplicationName(fDataSubFolderName());
+    // The desktop entry the package installs, so the desktop shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quillmeresoftware.painter7"));
     QApplication::setOrganizationName(fMakerName());
     pInstallSavingForm();
     pInstallPrintWindows();

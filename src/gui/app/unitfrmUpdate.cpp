@@ -17,12 +17,18 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace {
 // A version text is four digits; anything much longer is no version text.
 constexpr qint64 kLongestVersionText = 64;
+// A signature file is one line of base64 text.
+constexpr qint64 kLongestSignatureText = 256;
+
+QList<QSslCertificate> gTrustedForTest;
 // A server that stops answering ends the transfer as a failure.
 constexpr int kTransferTimeoutMs = 30000;
 } // namespace
@@ -114,13 +120,20 @@ QNetworkRequest TfrmUpdate::fRequest(const QUrl& url) const {
     request.setRawHeader("Accept", "text/html, */*");
     request.setHeader(QNetworkRequest::UserAgentHeader, fProductTitle().toUtf8());
     request.setTransferTimeout(kTransferTimeoutMs);
+    if (!gTrustedForTest.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(gTrustedForTest);
+        request.setSslConfiguration(ssl);
+    }
     return request;
 }
 
-void TfrmUpdate::IdHTTP1WorkBegin(QNetworkReply* reply) {
+void TfrmUpdate::IdHTTP1WorkBegin(QNetworkReply* reply, bool showProgress) {
     mReply = reply;
     FAllowClose = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!showProgress)
+        return;
     ProgressBarUpdate->setRange(0, 0);
     ProgressBarUpdate->setValue(0);
     connect(reply, &QNetworkReply::downloadProgress, this, &TfrmUpdate::IdHTTP1Work);
@@ -141,22 +154,38 @@ void TfrmUpdate::IdHTTP1WorkEnd() {
 }
 
 void TfrmUpdate::pCheckforUpDate() {
-    if (mReply)
-        return; // one transfer at a time
-    const QUrl url = fUpdateUrl(fVersionTextName());
-    if (!url.isValid()) {
-        pConnectionFailed();
+    // One transfer at a time: no check while one runs or while a download is under way, whose status,
+    // button and file a check's answer must not touch.
+    if (mReply || mDownloading)
         return;
-    }
+    if (fServerRefused())
+        return;
+    pGetShortText(fUpdateUrl(fVersionTextName()), kLongestVersionText, true,
+                  [this](QNetworkReply* reply) { pVersionArrived(reply); });
+}
+
+bool TfrmUpdate::fServerRefused() {
+    const QString refusal = fUpdateServerRefusal();
+    if (refusal.isEmpty())
+        return false;
+    // Told before anything is sent.
+    pShowStatus(refusal, QString());
+    btnDownloadUpdate->setEnabled(false);
+    FAllowClose = true;
+    return true;
+}
+
+void TfrmUpdate::pGetShortText(const QUrl& url, qint64 longest, bool showProgress,
+                               const std::function<void(QNetworkReply*)>& arrived) {
     QNetworkReply* reply = IdHTTP1->get(fRequest(url));
-    IdHTTP1WorkBegin(reply);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 done, qint64 total) {
-        if (done > kLongestVersionText || total > kLongestVersionText)
+    IdHTTP1WorkBegin(reply, showProgress);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, longest](qint64 done, qint64 total) {
+        if (done > longest || total > longest)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, arrived] {
         IdHTTP1WorkEnd();
-        fRunCommand([this, reply] { pVersionArrived(reply); });
+        fRunCommand([reply, arrived] { arrived(reply); });
         reply->deleteLater();
     });
 }
@@ -167,8 +196,12 @@ void TfrmUpdate::pVersionArrived(QNetworkReply* reply) {
         pConnectionFailed();
         return;
     }
-    switch (fReadVersionText(reply->read(kLongestVersionText + 1))) {
+    const QByteArray text = reply->read(kLongestVersionText + 1);
+    // What Download fetches is this version, and its signature must name it.
+    mOfferedVersion.clear();
+    switch (fReadVersionText(text)) {
     case TUpdateAnswer::NewerVersion:
+        mOfferedVersion = text;
         pShowStatus(QStringLiteral("A newer version is available."),
                     QStringLiteral("Do you want to download now?"));
         btnDownloadUpdate->setEnabled(true);
@@ -185,7 +218,26 @@ void TfrmUpdate::pVersionArrived(QNetworkReply* reply) {
     }
 }
 
+void TfrmUpdate::pDropCheck() {
+    // The user has chosen to download: the answer of a check still under way no longer matters.
+    if (!mReply)
+        return;
+    QNetworkReply* reply = mReply;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    IdHTTP1WorkEnd();
+}
+
+void TfrmUpdate::pDownloadEnded() {
+    mDownloading = false;
+}
+
 void TfrmUpdate::btnDownloadUpdateClick() {
+    if (mDownloading)
+        return;
+    pDropCheck();
+    mDownloading = true;
     btnDownloadUpdate->setEnabled(false);
     pShowStatus(QStringLiteral("Downloading . . ."), QString());
     lblUpdateInfo->repaint();
@@ -196,13 +248,19 @@ void TfrmUpdate::btnDownloadUpdateClick() {
 }
 
 void TfrmUpdate::pDownloadUpDate() {
+    if (fServerRefused()) {
+        ProgressBarUpdate->hide();
+        pDownloadEnded();
+        return;
+    }
     const QUrl url = fUpdateUrl(fInstallerName());
     // A file of its own name that only this user can read, made where nobody else can have prepared it.
     mInstaller = std::make_unique<QTemporaryFile>(
-        QDir(QDir::tempPath()).filePath(fDataSubFolderName() + QStringLiteral("-XXXXXX.exe")));
+        QDir(QDir::tempPath()).filePath(fDataSubFolderName() + QStringLiteral("-XXXXXX.deb")));
     mInstallerWriteFailed = false;
     if (!url.isValid() || !mInstaller->open()) {
         mInstaller.reset();
+        pDownloadEnded();
         pConnectionFailed();
         return;
     }
@@ -236,16 +294,46 @@ void TfrmUpdate::pInstallerArrived(QNetworkReply* reply) {
             mInstaller->size() > 0;
     if (!whole) {
         mInstaller.reset();
+        pDownloadEnded();
         ProgressBarUpdate->hide();
         pConnectionFailed();
         return;
     }
-    mInstaller->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Then the publisher's signature; nothing is opened before it is checked. The progress bar stays
+    // at the installer, which was the download.
+    pGetShortText(fUpdateUrl(fSignatureName()), kLongestSignatureText, false,
+                  [this](QNetworkReply* reply) { pSignatureArrived(reply); });
+}
+
+void TfrmUpdate::pSignatureArrived(QNetworkReply* reply) {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        // The server did not answer at all: a failed connection, not a refused signature.
+        mInstaller.reset();
+        pDownloadEnded();
+        ProgressBarUpdate->hide();
+        pConnectionFailed();
+        return;
+    }
+    const bool arrived = reply->error() == QNetworkReply::NoError && status.toInt() == 200;
+    const QByteArray signature = arrived ? reply->read(kLongestSignatureText + 1) : QByteArray();
+    if (!mInstaller || !fUpdateVerified(*mInstaller, fInstallerName(), mOfferedVersion, signature)) {
+        mInstaller.reset();
+        pDownloadEnded();
+        ProgressBarUpdate->hide();
+        pShowStatus(QStringLiteral("The update could not be verified and was not installed."), QString());
+        btnDownloadUpdate->setEnabled(false);
+        FAllowClose = true;
+        return;
+    }
+    mInstaller->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     mInstaller->close();
     pInstall(mInstaller->fileName());
 }
 
 void TfrmUpdate::pInstall(const QString& path) {
+    // Whatever comes of it, the download is over once the question is answered.
+    const auto ended = qScopeGuard([this] { pDownloadEnded(); });
     if (fYesNoMessage(fProductTitle() +
                       QStringLiteral(" will now close and install updates.\n\nInstall the update "
                                      "now?")) != QMessageBox::Yes) {
@@ -262,6 +350,12 @@ void TfrmUpdate::pInstall(const QString& path) {
         pEndProgramNow();
         return;
     }
-    QFile::remove(path);
-    pInformationMessage(QStringLiteral("Unable to open the update file!"));
+    // No package installer on this desktop: the checked package stays for the command that installs it.
+    pInformationMessage(QStringLiteral("Unable to open the update file!\n\nThe checked update is kept as %1. "
+                                       "To install it, run:\nsudo apt install '%1'")
+                            .arg(path));
+}
+
+void pTrustCertificatesForTest(const QList<QSslCertificate>& certificates) {
+    gTrustedForTest = certificates;
 }
