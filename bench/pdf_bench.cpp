@@ -45,8 +45,7 @@ TrecWorkSheet benchRoom(int i) {
 
 int documentPages() {
     pCalculateTotals();
-    gCurrentWindowKind = wkDocument;
-    return int(modPrintData().fPrintPages().size());
+    return int(modPrintData().fPrintPages({wkDocument}).size());
 }
 
 // A document of exactly kPages pages.
@@ -110,7 +109,7 @@ int fRunPdfBench(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
     pStartUp();
     buildDocument();
-    const TReportPages pages = modPrintData().fPrintPages();
+    const TReportPages pages = modPrintData().fPrintPages({wkDocument});
     qsizetype words = 0;
     for (const TReportPage& page : pages.pages)
         for (const TPagePrimitive& primitive : page.primitives)

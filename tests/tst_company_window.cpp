@@ -1053,7 +1053,7 @@ void TestCompanyWindow::savedSettingsReachTheNextDocumentAndPrintout() {
     gInvHeader.bSignatureLine = true;
     const QString pdf = work.filePath(QStringLiteral("estimate.pdf"));
     modPrintData().pCreatePDFFile(pdf);
-    const TReportPages pages = modPrintData().fPrintPages();
+    const TReportPages pages = modPrintData().fPrintPages({wkDocument});
     pSaveForLooking(pages, QStringLiteral("company-saved-estimate"));
     const QList<TrecPdfWord> words = fPdfWords(pdf);
     const TReportPage& page = pages.pages.first();

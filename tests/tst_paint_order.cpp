@@ -451,9 +451,7 @@ void TestPaintOrder::basicOffersNoPaintOrder() {
     pShowDocumentEditor(true);
     QVERIFY(checked);
     // Nor does the registry print one.
-    gCurrentWindowKind = wkPaintOrder;
-    QVERIFY(modPrintData().fPrintPages().pages.isEmpty());
-    gCurrentWindowKind = wkNone;
+    QVERIFY(modPrintData().fPrintPages({wkPaintOrder}).pages.isEmpty());
 }
 
 void TestPaintOrder::longestFiguresPrintInsideTheirBoxes() {
@@ -479,9 +477,7 @@ void TestPaintOrder::longestFiguresPrintInsideTheirBoxes() {
         least[s] = fPaintSettingInfo(s).least;
     least[psWastePercent] = 100;
     gPaintOrderSettings = least;
-    gCurrentWindowKind = wkPaintOrder;
-    const TReportPages pages = modPrintData().fPrintPages();
-    gCurrentWindowKind = wkNone;
+    const TReportPages pages = modPrintData().fPrintPages({wkPaintOrder});
     gPaintOrderSettings = fDefaultPaintOrderSettings();
     pSaveForLooking(pages, QStringLiteral("paint-order-longest"));
     QCOMPARE(pages.pages.size(), 1);

@@ -30,8 +30,7 @@ void pCheckTops(const TReportPage& page, const QStringList& expected) {
 }
 
 TReportPages documentPages() {
-    gCurrentWindowKind = wkDocument;
-    return modPrintData().fPrintPages();
+    return modPrintData().fPrintPages({wkDocument});
 }
 
 void pStartBlankForm(bool signature) {

@@ -17,9 +17,8 @@ QStringList column(const TReportPages& pages, const QString& item) {
     return out;
 }
 
-TReportPages printPages(int windowKind) {
-    gCurrentWindowKind = windowKind;
-    return modPrintData().fPrintPages();
+TReportPages printPages(int windowKind, const TrecPrintList& list = {}) {
+    return modPrintData().fPrintPages({windowKind, list});
 }
 } // namespace
 
@@ -27,11 +26,7 @@ class TestPrintFeeds : public QObject {
     Q_OBJECT
 private slots:
     void init() { pUseTestLocale(); }
-    void cleanup() {
-        pResetTestEdition();
-        for (int kind = wkDocument; kind <= wkSavedDocuments; ++kind)
-            pSetPrintListSource(kind, {});
-    }
+    void cleanup() { pResetTestEdition(); }
 
     void routingByWindowKind_data();
     void routingByWindowKind();
@@ -107,16 +102,15 @@ void TestPrintFeeds::routingByWindowKind() {
     pSetEditionForTest(FETCH(int, edition));
     pStartPrintDocument(kInvoice);
     const int kind = FETCH(int, kind);
-    pSetPrintListSource(kind, [] {
+    const TrecPrintList shown = [] {
         TrecPrintList list;
         list.rows = {listRow(QStringLiteral("1"), {QStringLiteral("x")})};
         list.typeIndex = 3;
         list.typeText = QStringLiteral("Week Planner List");
         return list;
-    });
-    gCurrentWindowKind = kind;
-    QCOMPARE(modPrintData().fPreviewCaption(), FETCH(QString, caption));
-    const TReportPages pages = printPages(kind);
+    }();
+    QCOMPARE(modPrintData().fPreviewCaption(kind), FETCH(QString, caption));
+    const TReportPages pages = printPages(kind, shown);
     const QString report = FETCH(QString, report);
     QCOMPARE(pages.isEmpty(), report.isEmpty());
     if (!report.isEmpty()) {
@@ -154,12 +148,12 @@ void TestPrintFeeds::customerRowsComeFromTheTable() {
                        "WHERE intCustomerID = 3")
             .arg(FETCH(QString, taxExempt), FETCH(QString, taxNumber)));
     // The list shows customers 3 and 1 in that order; only the numbers come from the list.
-    pSetPrintListSource(wkCustomerList, [] {
+    const TrecPrintList customers = [] {
         TrecPrintList list;
         list.rows = {listRow(QStringLiteral("3"), {QStringLiteral("stale")}), listRow(QStringLiteral("1"))};
         return list;
-    });
-    const TReportPages pages = printPages(wkCustomerList);
+    }();
+    const TReportPages pages = printPages(wkCustomerList, customers);
     QCOMPARE(column(pages, QStringLiteral("rvstrCustomerID")), QStringList({"3", "1"}));
     QCOMPARE(column(pages, QStringLiteral("rvstrCustTaxExmpNmbr")).first(), FETCH(QString, printed));
     QCOMPARE(column(pages, QStringLiteral("rvstrCustFirstLastName")), QStringList({"Jane Doe", "Joe Blow"}));
@@ -172,7 +166,7 @@ void TestPrintFeeds::customerRowsComeFromTheTable() {
 
     TTestDataFolder::exec(
         QStringLiteral("UPDATE tblCustomers SET strCustTaxExmpt = 'perhaps' WHERE intCustomerID = 1"));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, printPages(wkCustomerList));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, printPages(wkCustomerList, customers));
     QVERIFY(!modPrintData().RvProjectPrntDocs.fIsOpen());
 }
 
@@ -181,12 +175,12 @@ void TestPrintFeeds::wrappedFieldsPushDownWhatIsBelow() {
     TTestDataFolder::exec(
         QStringLiteral("UPDATE tblCustomers SET strCustCompany = "
                        "'MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WW MMMMMMMMMM' WHERE intCustomerID = 3"));
-    pSetPrintListSource(wkCustomerList, [] {
+    const TrecPrintList customers = [] {
         TrecPrintList list;
         list.rows = {listRow(QStringLiteral("3")), listRow(QStringLiteral("1"))};
         return list;
-    });
-    const TReportPages pages = printPages(wkCustomerList);
+    }();
+    const TReportPages pages = printPages(wkCustomerList, customers);
     pSaveForLooking(pages, QStringLiteral("customer-list"));
     const QList<TPagePrimitive>& items = pages.pages.first().primitives;
     int wrapped = 0;
@@ -210,7 +204,7 @@ void TestPrintFeeds::fieldsOfARowKeepItsTop() {
     TTestDataFolder folder;
     // A saved-documents row whose customer name wraps: the number, kind, company, total and info
     // stay on the row's first line, and the next row starts under the wrapped name.
-    pSetPrintListSource(wkSavedDocuments, [] {
+    const TrecPrintList documents = [] {
         TrecPrintList list;
         list.rows = {
             listRow(QStringLiteral("500"),
@@ -220,8 +214,8 @@ void TestPrintFeeds::fieldsOfARowKeepItsTop() {
                     {QStringLiteral("Estimate"), QStringLiteral("Joe Blow"), QStringLiteral("Joes Bar"),
                      QStringLiteral("$10.00"), QString()})};
         return list;
-    });
-    const TReportPages pages = printPages(wkSavedDocuments);
+    }();
+    const TReportPages pages = printPages(wkSavedDocuments, documents);
     pSaveForLooking(pages, QStringLiteral("saved-documents-list"));
     const TReportPage page = pages.pages.first();
     const auto tops = [&page](const char* item) {
@@ -241,13 +235,13 @@ void TestPrintFeeds::fieldsOfARowKeepItsTop() {
 
 void TestPrintFeeds::taxReportRowsStartUnderTheRule() {
     TTestDataFolder folder;
-    pSetPrintListSource(wkSalesTaxReport, [] {
+    const TrecPrintList report = [] {
         TrecPrintList list;
         list.typeIndex = 1;
         list.rows = {listRow(QStringLiteral("March 2024"), {QStringLiteral("Labor")})};
         return list;
-    });
-    const TReportPages pages = printPages(wkSalesTaxReport);
+    }();
+    const TReportPages pages = printPages(wkSalesTaxReport, report);
     pSaveForLooking(pages, QStringLiteral("tax-report"));
     const TReportPage page = pages.pages.first();
     const TPagePrimitive* rule = page.fFind(QStringLiteral("hlineTaxSalesHeadings"));
@@ -269,7 +263,7 @@ void TestPrintFeeds::plannerFillsOneSetOfColumns() {
     const int typeIndex = FETCH(int, typeIndex);
     const QString start = TTestDataFolder::scalar(
         QStringLiteral("SELECT strActStartDateTime FROM tblPlanner WHERE intActID = 1"));
-    pSetPrintListSource(wkPlannerList, [typeIndex] {
+    const TrecPrintList activities = [typeIndex] {
         TrecPrintList list;
         QStringList subItems;
         for (int k = 0; k <= 10; ++k)
@@ -280,8 +274,8 @@ void TestPrintFeeds::plannerFillsOneSetOfColumns() {
         list.typeText = QStringLiteral("Day Planner List");
         list.caption = QStringLiteral("Friday, March 15, 2024");
         return list;
-    });
-    const TReportPage page = printPages(wkPlannerList).pages.first();
+    }();
+    const TReportPage page = printPages(wkPlannerList, activities).pages.first();
     const bool day = typeIndex == 0;
     QCOMPARE(page.fText(QStringLiteral("DataTextPlannerDates")), QStringLiteral("Friday, March 15, 2024"));
     QCOMPARE(page.fText(QStringLiteral("rvstrActStartDay")), day ? start : QString());
@@ -304,31 +298,31 @@ void TestPrintFeeds::plannerFillsOneSetOfColumns() {
 void TestPrintFeeds::listsPrintAsShown() {
     TTestDataFolder folder;
     pSetEditionForTest(3);
-    pSetPrintListSource(wkPriceSheet, [] {
+    const TrecPrintList prices = [] {
         TrecPrintList list;
         list.rows = {listRow(QStringLiteral("Interior Painting - per SQFT"),
                              {QStringLiteral("$0.21"), QStringLiteral("$0.09")})};
         return list;
-    });
-    TReportPage page = printPages(wkPriceSheet).pages.first();
+    }();
+    TReportPage page = printPages(wkPriceSheet, prices).pages.first();
     QCOMPARE(page.fText(QStringLiteral("rvstrDescription")), QStringLiteral("Interior Painting - per SQFT"));
     QCOMPARE(page.fText(QStringLiteral("rvstrLabPrice")), QStringLiteral("$0.21"));
     QCOMPARE(page.fText(QStringLiteral("rvstrMatPrice")), QStringLiteral("$0.09"));
 
-    pSetPrintListSource(wkSavedDocuments, [] {
+    const TrecPrintList documents = [] {
         TrecPrintList list;
         list.rows = {listRow(QStringLiteral("1005"),
                              {"Invoice", "Jane Doe", "Janes Place", "$1,341.41", "Paid", "x"})};
         return list;
-    });
-    page = printPages(wkSavedDocuments).pages.first();
+    }();
+    page = printPages(wkSavedDocuments, documents).pages.first();
     QCOMPARE(page.fText(QStringLiteral("rvstrInvNumber")), QStringLiteral("1005"));
     QCOMPARE(page.fText(QStringLiteral("rvstrTotal")), QStringLiteral("$1,341.41"));
     QCOMPARE(page.fText(QStringLiteral("rvstrInfo")), QStringLiteral("Paid"));
 
     // The sales tax report: headings from the list's captions; a hidden column prints empty at its
     // place and the hidden sort column does not print.
-    pSetPrintListSource(wkSalesTaxReport, [] {
+    const TrecPrintList report = [] {
         TrecPrintList list;
         list.typeIndex = 1;
         list.caption = QStringLiteral("Report Date: March 2024");
@@ -337,8 +331,8 @@ void TestPrintFeeds::listsPrintAsShown() {
         list.rows = {listRow(QStringLiteral("March 2024"),
                              {"Labor", "$1.23", "", "$0.00", "$1.23", "$100.00", "202403"})};
         return list;
-    });
-    page = printPages(wkSalesTaxReport).pages.first();
+    }();
+    page = printPages(wkSalesTaxReport, report).pages.first();
     QCOMPARE(page.fText(QStringLiteral("DataTextTaxSalesTitle")), QStringLiteral("Sales and Tax Report"));
     QCOMPARE(page.fText(QStringLiteral("DataTextTaxSalesDates")), QStringLiteral("Report Date: March 2024"));
     QCOMPARE(page.fText(QStringLiteral("DataTextTax1Hdng")), QStringLiteral("Local Tax"));

@@ -285,9 +285,8 @@ void TestPrintOutput::unreadableLogoIsLeftOffAndToldOnce() {
         logo.write("\xff\xd8\xff\xe0 not the rest of a JPEG picture");
     }
     pStartPrintDocument(kInvoice);
-    gCurrentWindowKind = wkDocument;
     for (int i = 0; i < 2; ++i) {
-        const TReportPages pages = modPrintData().fPrintPages();
+        const TReportPages pages = modPrintData().fPrintPages({wkDocument});
         QVERIFY(!pages.isEmpty());
         QVERIFY(!pages.pages.first().fFind(QStringLiteral("rvBitmapLogo")));
         QVERIFY(!pages.pages.first().fText(QStringLiteral("rvtxtCompName")).isEmpty());

@@ -1,10 +1,11 @@
-// The print preview window, Print from it, the editors' PDF command with its save dialog, and the
-// main window's activity-list commands.
+// The print preview window, Print from it, the editors' PDF command with its save dialog, the
+// main window's activity-list commands, and prints of different windows one after the other.
 #include "tst_print_support.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitPrinterDevice.h"
 #include "unitShowMessageBox.h"
+#include "unitfrmCustomer.h"
 #include "unitfrmMain.h"
 #include "unitfrmPrntPreview.h"
 
@@ -54,6 +55,7 @@ private slots:
     void cleanup() {
         pCheckNoAnswersLeft();
         PrinterSeam::reset();
+        pResetTestEdition();
     }
 
     void previewWindowOfARequest();
@@ -66,6 +68,7 @@ private slots:
     void pdfCommandAsksBeforeReplacingAnotherFile_data();
     void pdfCommandAsksBeforeReplacingAnotherFile();
     void activityListCommandsOfTheMainWindow();
+    void printsOfDifferentWindowsInARow();
 };
 
 void TestPrintPreview::previewWindowOfARequest() {
@@ -269,6 +272,51 @@ void TestPrintPreview::activityListCommandsOfTheMainWindow() {
     onNextModal([&caption](QWidget* modal) { caption = modal->windowTitle(); });
     main.findChild<QAction*>(QStringLiteral("actPrintPreview"))->trigger();
     QCOMPARE(caption, QStringLiteral("Preview Planner Activities"));
+}
+
+void TestPrintPreview::printsOfDifferentWindowsInARow() {
+    // Each print is the request of the window that makes it: what another window printed before
+    // leaves nothing behind, neither the kind of report nor its rows.
+    pSetEditionForTest(3);
+    TTestDataFolder folder;
+    const QString printer = folder.root() + QStringLiteral("/printer.pdf");
+    PrinterSeam::pointAtPdfFile(printer);
+    const auto printed = [&printer] {
+        QStringList words;
+        for (const TrecPdfWord& word : fPdfWords(printer))
+            words << word.text;
+        QFile::remove(printer);
+        return words;
+    };
+    pStartPrintDocument(kInvoice);
+
+    // The customer list, previewed and printed from its preview.
+    auto customers = fShowWindow<TfrmCustomer>();
+    QString caption;
+    onNextModal([&caption](QWidget* modal) {
+        caption = modal->windowTitle();
+        auto* preview = qobject_cast<TfrmPrntPreview*>(modal);
+        QVERIFY(preview);
+        preview->actPrint->trigger();
+    });
+    click(customers.get(), "actPrintPreview");
+    QCOMPARE(caption, QStringLiteral("Preview Customer List"));
+    QStringList words = printed();
+    QVERIFY2(words.contains(QStringLiteral("Blow")) && !words.contains(QStringLiteral("Invoice")),
+             qPrintable(words.join(QLatin1Char(' '))));
+
+    // Then the editor's Print: its document, not the list printed last.
+    pPrint();
+    words = printed();
+    QVERIFY2(words.contains(QStringLiteral("Invoice")) && words.contains(QStringLiteral("500")) &&
+                 !words.contains(QStringLiteral("Blow")),
+             qPrintable(words.join(QLatin1Char(' '))));
+
+    // And the customer window again: the same list, nothing of the document in it.
+    click(customers.get(), "actPrint");
+    words = printed();
+    QVERIFY2(words.contains(QStringLiteral("Blow")) && !words.contains(QStringLiteral("Invoice")),
+             qPrintable(words.join(QLatin1Char(' '))));
 }
 
 PAINTER_TEST_MAIN(TestPrintPreview)

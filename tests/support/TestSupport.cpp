@@ -115,7 +115,7 @@ void pCheckNoAnswersLeft() {
 
 void TWindowOutputs::install() {
     pInstallPrintOutputs({[this](const TReportPages& pages) { printed << pages; },
-                          [this](const TReportPages& pages, const QString& caption) {
+                          [this](const TReportPages& pages, const QString& caption, const TrecPrintRequest&) {
                               printed << pages;
                               previews << caption;
                           },

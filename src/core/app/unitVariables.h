@@ -15,6 +15,7 @@ enum TWindowKind : int {
     wkPaintOrder = 9,
 };
 
+// The kind of window the user works in, by name only: printing takes its kind from the request.
 extern int gCurrentWindowKind;
 extern bool gDocumentEditorOpen;
 extern bool gChangesMade;

@@ -30,11 +30,6 @@ constexpr double kLogoLargeHeight = 1.3;
 constexpr double kLogoMaxWidth = 3.85;
 const QColor kSilver(192, 192, 192);
 
-QHash<int, TPrintListSource>& listSources() {
-    static QHash<int, TPrintListSource> sources;
-    return sources;
-}
-
 TrecPrintOutputs& outputs() {
     static TrecPrintOutputs installed;
     return installed;
@@ -69,29 +64,19 @@ QColor kindColor(const QString& kind) {
     return fToQColor(0);
 }
 
-// Closes the project whatever happens, so that the next request starts from the stored templates.
+// Closes the project and lets go of the request's list whatever happens, so that the next request
+// starts from the stored templates and nothing of this one.
 struct TProjectCloser {
     TReportProject& project;
-    ~TProjectCloser() { project.pClose(); }
+    TrecPrintList& list;
+    ~TProjectCloser() {
+        project.pClose();
+        list = TrecPrintList();
+    }
 };
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-
-void pSetPrintListSource(int windowKind, TPrintListSource source) {
-    if (source)
-        listSources().insert(windowKind, std::move(source));
-    else
-        listSources().remove(windowKind);
-}
-
-TPrintListLink::TPrintListLink(int windowKind, TPrintListSource source) : mWindowKind(windowKind) {
-    pSetPrintListSource(windowKind, std::move(source));
-}
-
-TPrintListLink::~TPrintListLink() {
-    pSetPrintListSource(mWindowKind, {});
-}
 
 void pInstallPrintOutputs(const TrecPrintOutputs& installed) {
     outputs() = installed;
@@ -128,20 +113,16 @@ TmodPrintData& modPrintData() {
     return module;
 }
 
+void pPrint(const TrecPrintRequest& request) {
+    modPrintData().pPrint(request);
+}
+
 void pPrint() {
-    modPrintData().pPrint();
+    pPrint(TrecPrintRequest{wkDocument, {}, false});
 }
 
 void pPrintPreview() {
-    modPrintData().pPrintPreview();
-}
-
-void pPrintAs(int windowKind, bool preview) {
-    gCurrentWindowKind = windowKind;
-    if (preview)
-        pPrintPreview();
-    else
-        pPrint();
+    pPrint(TrecPrintRequest{wkDocument, {}, true});
 }
 
 void pCreatePDFFile(const QString& fileName) {
@@ -151,21 +132,16 @@ void pCreatePDFFile(const QString& fileName) {
 // ---------------------------------------------------------------------------------------------
 // Entry points
 
-QString TmodPrintData::fPreviewCaption() const {
-    const TrecReportRegistration* row = fReportRegistration(gCurrentWindowKind);
+QString TmodPrintData::fPreviewCaption(int windowKind) {
+    const TrecReportRegistration* row = fReportRegistration(windowKind);
     return row ? row->caption() : QString();
 }
 
-void TmodPrintData::pReadList() {
-    const TPrintListSource source = listSources().value(gCurrentWindowKind);
-    mList = source ? source() : TrecPrintList();
-}
-
-TReportPages TmodPrintData::fPrintPages() {
-    TProjectCloser closer{RvProjectPrntDocs};
-    pReadList();
+TReportPages TmodPrintData::fPrintPages(const TrecPrintRequest& request) {
+    TProjectCloser closer{RvProjectPrntDocs, mList};
+    mList = request.list;
     TReportPages pages;
-    pRunReports(gCurrentWindowKind, pages);
+    pRunReports(request.windowKind, pages);
     return pages;
 }
 
@@ -182,21 +158,19 @@ void TmodPrintData::pRunReports(int windowKind, TReportPages& output) {
             pRunReports(follower, output);
 }
 
-void TmodPrintData::pPrint() {
-    const TReportPages pages = fPrintPages();
+void TmodPrintData::pPrint(const TrecPrintRequest& request) {
+    const QString caption = fPreviewCaption(request.windowKind);
+    const TReportPages pages = fPrintPages(request);
     if (pages.isEmpty())
         return;
-    if (outputs().printer)
+    if (request.preview) {
+        if (outputs().preview)
+            outputs().preview(pages, caption, request);
+    } else if (outputs().printer) {
         outputs().printer(pages);
-    else
+    } else {
         pReportPrintError(S("There is no printer to print on."));
-}
-
-void TmodPrintData::pPrintPreview() {
-    const QString caption = fPreviewCaption();
-    const TReportPages pages = fPrintPages();
-    if (!pages.isEmpty() && outputs().preview)
-        outputs().preview(pages, caption);
+    }
 }
 
 void TmodPrintData::pCreatePDFFile(const QString& fileName) {
@@ -208,12 +182,7 @@ void TmodPrintData::pCreatePDFFile(const QString& fileName) {
                 .arg(fProductTitle(), QDir(fDataFolder()).canonicalPath()));
         return;
     }
-    TReportPages pages;
-    {
-        TProjectCloser closer{RvProjectPrntDocs};
-        pReadList();
-        pRunReports(wkDocument, pages);
-    }
+    const TReportPages pages = fPrintPages(TrecPrintRequest{wkDocument, {}, false});
     const QString kind = gInvHeader.strInvName;
     const QString title = kind + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber);
     const QString company = gCompanyData.gCompName;

@@ -1,8 +1,9 @@
 #pragma once
-// The print data module: every printout of the program goes through it. Windows call pPrint,
-// pPrintPreview or pCreatePDFFile; the module finds what the current window kind prints in the report
-// registry, fills it from the current document, the company settings, the database and the list of
-// the window that asked, and sends the pages to the default printer, the preview window or a PDF file.
+// The print data module: every printout of the program goes through it. A window hands it a print
+// request, a value that holds all the window has to say (which report, the rows as shown, the chart,
+// printer or preview); the module fills the report from it, the current document, the company
+// settings and the database, and sends the pages to the default printer, the preview window or a PDF
+// file. It reads no window and no window kind of its own.
 
 #include "unitReportEngine.h"
 #include "unitReportFeeds.h"
@@ -15,24 +16,12 @@
 struct TrecReportRegistration;
 
 // ---------------------------------------------------------------------------------------------
-// Lists of the windows that print them
+// What one window asks to print
 
-using TPrintListSource = std::function<TrecPrintList()>;
-
-// A window whose list prints names the list for its window kind while it is open; an empty source
-// removes it. The source is asked once per request, when the report starts.
-void pSetPrintListSource(int windowKind, TPrintListSource source);
-
-// The same for the lifetime of a window: a member of the window that names its list.
-class TPrintListLink {
-public:
-    TPrintListLink(int windowKind, TPrintListSource source);
-    ~TPrintListLink();
-    TPrintListLink(const TPrintListLink&) = delete;
-    TPrintListLink& operator=(const TPrintListLink&) = delete;
-
-private:
-    int mWindowKind;
+struct TrecPrintRequest {
+    int windowKind = 0;   // the report, named by the kind of window that prints it (wkDocument, ...)
+    TrecPrintList list;   // the window's rows as shown, its captions and chart; empty for a document
+    bool preview = false; // to the preview window instead of the default printer
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -42,7 +31,9 @@ private:
 
 struct TrecPrintOutputs {
     std::function<void(const TReportPages& pages)> printer;
-    std::function<void(const TReportPages& pages, const QString& caption)> preview;
+    // The preview gets the request too, so that its Print prints the same request again.
+    std::function<void(const TReportPages& pages, const QString& caption, const TrecPrintRequest& request)>
+        preview;
     std::function<void(const QString& message)> error;
 };
 void pInstallPrintOutputs(const TrecPrintOutputs& outputs);
@@ -51,24 +42,23 @@ void pInstallPrintOutputs(const TrecPrintOutputs& outputs);
 // The module
 
 class TmodPrintData {
-    TrecPrintList mList; // the asking window's list, read when the request starts; the feeds read it
+    TrecPrintList mList; // the request's list while it runs; the list feeds read it
 
 public:
     TmodPrintData();
     TmodPrintData(const TmodPrintData&) = delete;
     TmodPrintData& operator=(const TmodPrintData&) = delete;
 
-    // The reports of the current window kind on the default printer, with the job title "Rave Report".
-    void pPrint();
-    // The same reports in the preview window.
-    void pPrintPreview();
+    // The request's reports on the default printer, with the job title "Rave Report", or in the
+    // preview window.
+    void pPrint(const TrecPrintRequest& request);
     // The current document as a PDF file at that path; an existing file is replaced.
     void pCreatePDFFile(const QString& fileName);
 
-    // What pPrint and pPrintPreview send: the pages of the current window kind's reports.
-    TReportPages fPrintPages();
-    // The preview window's caption for the current window kind.
-    QString fPreviewCaption() const;
+    // What pPrint sends: the pages of the request's reports.
+    TReportPages fPrintPages(const TrecPrintRequest& request);
+    // The preview window's caption for the reports of a window kind.
+    static QString fPreviewCaption(int windowKind);
 
     // Preparation of the opened templates, as the registry rows call them. pSetInvoiceData expects
     // "ReportInvoice" selected.
@@ -81,7 +71,7 @@ public:
 
     TReportProject RvProjectPrntDocs;
 
-    // The feeds of the data views; the list feeds read the asking window's list of this request.
+    // The feeds of the data views; the list feeds read the list of the running request.
     TInvoiceFeed RvCustomConnectionInvoice;
     TCustomerFeed RvCustomConnectionCustomer;
     TPlannerFeed RvCustomConnectionPlanner;
@@ -94,15 +84,14 @@ public:
 private:
     // The kind's reports and those that follow them, appended to the output.
     void pRunReports(int windowKind, TReportPages& output);
-    void pReadList();
 };
 
 // The single instance, alive for the whole run.
 TmodPrintData& modPrintData();
 
 // The entry points, as the windows call them.
+void pPrint(const TrecPrintRequest& request);
+// The current document on the default printer or in the preview, as the document windows print it.
 void pPrint();
 void pPrintPreview();
-// A window's own report: the print data module picks the report by the window kind.
-void pPrintAs(int windowKind, bool preview);
 void pCreatePDFFile(const QString& fileName);

@@ -1,6 +1,6 @@
 #pragma once
 // The data feeds of the reports: each gives the rows of one data view, from the current document,
-// from the list of the window that asked for printing, or from the database by that list.
+// from the list a print request carries, or from the database by that list.
 
 #include "unitPaintOrder.h"
 #include "unitReportEngine.h"
@@ -16,7 +16,7 @@ struct TrecListRow {
     QString subItem(int k) const { return subItems.value(k); }
 };
 
-// What a list window shows, as the feeds read it while its report runs.
+// What a list window shows, carried by its print request; the feeds read it while the report runs.
 struct TrecPrintList {
     QList<TrecListRow> rows;
     QStringList columnCaptions; // sales tax report: the captions of its list columns
@@ -34,7 +34,7 @@ public:
     QStringList fRow(int row) override;
 };
 
-// A feed of the asking window's list; the list is read when the request starts.
+// A feed of the running request's list.
 class TListFeedBase : public TReportFeed {
 public:
     explicit TListFeedBase(const TrecPrintList& list) : mList(list) {}

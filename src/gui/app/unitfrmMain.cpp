@@ -107,13 +107,14 @@ void TfrmMain::pCreateMenusAndToolBar() {
     connect(actAutomaticBackup, &QAction::toggled, this,
             fCommand([](bool checked) { pSetAutomaticBackupEnabled(checked); }));
     connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
+    // The activity list has no window open here: its report prints without rows.
     connect(actPrint, &QAction::triggered, this, fCommand([] {
                 gCurrentWindowKind = wkPlannerList;
-                pPrint();
+                pPrint(TrecPrintRequest{wkPlannerList, {}, false});
             }));
     connect(actPrintPreview, &QAction::triggered, this, fCommand([] {
                 gCurrentWindowKind = wkPlannerList;
-                pPrintPreview();
+                pPrint(TrecPrintRequest{wkPlannerList, {}, true});
             }));
 
     QMenuBar* bar = menuBar();

@@ -70,10 +70,6 @@ TfrmCustomer::TfrmCustomer(QWidget* parent) : TPainterDialog(parent) {
         {this, actSave, actCancel, lstvCustomers, kSaveQuestion, [this] { return fStoreCustomer(); },
          [this] { pShowCustomerList(); }, [this](QTreeWidgetItem* item) { lstvCustomersClick(item); }});
     pAskWith(mController);
-
-    // The report prints the customers the list shows, in list order, each read again by its ID.
-    mPrintList = std::make_unique<TPrintListLink>(wkCustomerList,
-                                                  [this] { return fShownList(lstvCustomers->model()); });
 }
 
 TfrmCustomer::~TfrmCustomer() = default;
@@ -306,6 +302,9 @@ void TfrmCustomer::pPlaceTaxTermsAndNotes(int firstRow) {
 // Opening and closing
 
 void TfrmCustomer::FormShow() {
+    // The current window, as its launcher names it; a chooser leaves the editor's kind.
+    if (!gDocumentEditorOpen)
+        gCurrentWindowKind = wkCustomerList;
     pShowCustomerList();
     pShowFormInformation();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
@@ -603,6 +602,6 @@ void TfrmCustomer::actDeleteExecute() {
 }
 
 void TfrmCustomer::pPrintCustomerList(bool preview) {
-    // Print is never enabled in chooser mode, so the kind is the customer list's here.
-    pPrintAs(wkCustomerList, preview);
+    // The report prints the customers the list shows, in list order, each read again by its ID.
+    pPrint(TrecPrintRequest{wkCustomerList, fShownList(lstvCustomers->model()), preview});
 }

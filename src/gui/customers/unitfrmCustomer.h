@@ -6,7 +6,6 @@
 #include "unitCustomerData.h"
 
 #include "unitPainterDialog.h"
-#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,7 +19,6 @@ class QSpinBox;
 class QStackedWidget;
 class QToolBar;
 class TListEditController;
-class TPrintListLink;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -117,8 +115,6 @@ private:
     // The customer as it was loaded, so that a stored text longer than its field (written by an
     // older version, for example) is saved back whole when the user did not change it.
     TrecCustomer mLoaded;
-    // Names lstvCustomers to the print data module while the window is open.
-    std::unique_ptr<TPrintListLink> mPrintList;
     TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
 };

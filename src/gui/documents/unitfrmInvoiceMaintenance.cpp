@@ -200,9 +200,6 @@ TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(QWidget* parent) : TPainterDialog
     layout->addLayout(searchRow);
     layout->addWidget(lstvwInvMaintenance, 1);
     resize(744, 544);
-
-    // The report prints the documents the list shows, in the order shown.
-    mPrintList = std::make_unique<TPrintListLink>(wkSavedDocuments, [this] { return fShownList(mRows); });
 }
 
 TfrmInvoiceMaintenance::~TfrmInvoiceMaintenance() = default;
@@ -316,10 +313,11 @@ void TfrmInvoiceMaintenance::lstvwInvMaintenanceClick(const QModelIndex& index) 
             pQuerySavedInvoices();
         }
     }
-    // Printing from this window prints the list again, also after the editor printed a document.
+    // This window is the current one again once the editor has closed.
     gCurrentWindowKind = wkSavedDocuments;
 }
 
 void TfrmInvoiceMaintenance::pPrintList(bool preview) {
-    pPrintAs(wkSavedDocuments, preview);
+    // The report prints the documents the list shows, in the order shown.
+    pPrint(TrecPrintRequest{wkSavedDocuments, fShownList(mRows), preview});
 }

@@ -7,14 +7,12 @@
 
 #include "unitPainterDialog.h"
 #include <QAbstractTableModel>
-#include <memory>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QToolBar;
 class QTreeView;
-class TPrintListLink;
 
 // The rows of the list: thousands of documents are shown without a widget item each. Numbers and
 // totals sort as numbers.
@@ -72,6 +70,5 @@ private:
     QTreeView* lstvwInvMaintenance;
     TSavedDocumentsModel* mRows;
 
-    std::unique_ptr<TPrintListLink> mPrintList;
     int mLoading = 0;
 };

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -126,9 +125,7 @@ void TfrmPaintOrder::FormShow() {
 }
 
 void TfrmPaintOrder::pPrintPaintOrder(bool preview) {
-    // The editor underneath prints the document again once this is done.
-    const QScopedValueRollback<int> editorKind(gCurrentWindowKind);
-    pPrintAs(wkPaintOrder, preview);
+    pPrint(TrecPrintRequest{wkPaintOrder, {}, preview});
 }
 
 void TfrmPaintOrder::pExportCsv() {

@@ -156,13 +156,12 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TPainterDialog(parent) {
     layout->addWidget(sgCalenderDay, 3);
     layout->addWidget(lvActivityEdit, 2);
     resize(900, 700);
-
-    mPrintList = std::make_unique<TPrintListLink>(wkPlannerList, [this] { return fPrintList(); });
 }
 
 TfrmPlanner::~TfrmPlanner() = default;
 
 void TfrmPlanner::FormShow() {
+    gCurrentWindowKind = wkPlannerList; // the current window, by name only
     pShowFormInformation();
     FCurrentDate = fToday();
     pSearchPlannerActivity(FCurrentDate.year());
@@ -388,7 +387,7 @@ TrecPrintList TfrmPlanner::fPrintList() const {
 }
 
 void TfrmPlanner::pPrintList(bool preview) {
-    pPrintAs(wkPlannerList, preview);
+    pPrint(TrecPrintRequest{wkPlannerList, fPrintList(), preview});
 }
 
 bool TfrmPlanner::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,6 @@
 
 #include "unitPainterDialog.h"
 #include <QDate>
-#include <memory>
 
 class QAction;
 class QComboBox;
@@ -17,7 +16,6 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
-class TPrintListLink;
 
 class TfrmPlanner : public TPainterDialog {
     Q_OBJECT
@@ -67,5 +65,4 @@ private:
     QDate FCurrentDate;
     TrecPlannerYear mMarks;
     TrecCalendarMonth mMonth;
-    std::unique_ptr<TPrintListLink> mPrintList;
 };

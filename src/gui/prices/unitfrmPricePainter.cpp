@@ -62,10 +62,6 @@ TfrmPricePainter::TfrmPricePainter(QWidget* parent) : TPainterDialog(parent) {
                                            },
                                            [this](QTreeWidgetItem* item) { lstPriceClick(item); }});
     pAskWith(mController);
-
-    // The report prints the rows of the list as shown.
-    mPrintList =
-        std::make_unique<TPrintListLink>(wkPriceSheet, [this] { return fShownList(lstPrice->model()); });
 }
 
 TfrmPricePainter::~TfrmPricePainter() = default;
@@ -169,6 +165,9 @@ void TfrmPricePainter::pCreateListAndEditArea() {
 // Opening and closing
 
 void TfrmPricePainter::FormShow() {
+    // The current window, as its launcher names it; the document's prices leave the editor's kind.
+    if (!gDocumentEditorOpen)
+        gCurrentWindowKind = wkPriceSheet;
     pShowFormInformation();
     pClearEditArea();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
@@ -289,6 +288,6 @@ bool TfrmPricePainter::fSavePriceItem() {
 }
 
 void TfrmPricePainter::pPrintPriceList(bool preview) {
-    // Print is never enabled for a document's saved prices, so the kind is the price sheet's here.
-    pPrintAs(wkPriceSheet, preview);
+    // The report prints the rows of the list as shown.
+    pPrint(TrecPrintRequest{wkPriceSheet, fShownList(lstPrice->model()), preview});
 }

@@ -4,7 +4,6 @@
 // with the current document.
 
 #include "unitPainterDialog.h"
-#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -15,7 +14,6 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TListEditController;
-class TPrintListLink;
 
 class TfrmPricePainter : public TPainterDialog {
     Q_OBJECT
@@ -57,8 +55,6 @@ private:
     QLineEdit* txtMatPrice;
     QLabel* lblPriceItmID;
 
-    // Names lstPrice to the print data module while the window is open.
-    std::unique_ptr<TPrintListLink> mPrintList;
     TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's
 };

@@ -24,10 +24,11 @@ void pInstallPrintWindows() {
     pInstallPrintOutputs({&pPrintReportPages, &pShowPrintPreview, &pErrorMessage});
 }
 
-void pShowPrintPreview(const TReportPages& pages, const QString& caption) {
+void pShowPrintPreview(const TReportPages& pages, const QString& caption, const TrecPrintRequest& request) {
     TfrmPrntPreview window(fLauncherParent());
     window.setWindowTitle(caption);
     window.pSetPages(pages);
+    window.pSetRequest(request);
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }
@@ -247,7 +248,10 @@ void TfrmPrntPreview::actCloseExecute() {
 }
 
 void TfrmPrntPreview::actPrintExecute() {
-    pPrint();
+    // The request that made these pages, made again for the printer.
+    TrecPrintRequest request = mRequest;
+    request.preview = false;
+    pPrint(request);
 }
 
 void TfrmPrntPreview::actZoomInExecute() {

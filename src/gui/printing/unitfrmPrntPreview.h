@@ -1,6 +1,7 @@
 #pragma once
 // The print preview: the pages of one request, paged through and zoomed, printable again.
 
+#include "unitModPrintData.h"
 #include "unitReportEngine.h"
 
 #include "unitPainterDialog.h"
@@ -52,6 +53,8 @@ public:
     ~TfrmPrntPreview() override;
 
     void pSetPages(const TReportPages& pages);
+    // What Print prints: the request the pages were made from.
+    void pSetRequest(const TrecPrintRequest& request) { mRequest = request; }
 
     QToolBar* ToolBarPrintPreview = nullptr;
     QScrollArea* ScrollBoxPrintPreview = nullptr;
@@ -78,14 +81,17 @@ private:
     void FormCreate();
     void pShowFormInformation();
     void pSetMenuButtons();
+
+    TrecPrintRequest mRequest;
 };
 
 // Installs the default printer, this preview and the error box as the outputs of the print data
 // module. The program calls it at start-up, and so does every test program that prints.
 void pInstallPrintWindows();
 
-// The preview of a request: created, shown modally (maximized) and freed again.
-void pShowPrintPreview(const TReportPages& pages, const QString& caption);
+// The preview of a request: created, shown modally (maximized) and freed again; its Print prints the
+// same request.
+void pShowPrintPreview(const TReportPages& pages, const QString& caption, const TrecPrintRequest& request);
 
 // The document editors' PDF command: asks for a file name, proposing the kind and number of the
 // current document, and writes the document there. Nothing happens when the user cancels.

@@ -15,8 +15,8 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -181,9 +181,6 @@ TfrmReport::TfrmReport(QWidget* parent) : TPainterDialog(parent) {
     pNoDefaultButtons(this);
     resize(1260, 560);
     SplitterReport->setSizes({820, 440});
-
-    // The printout shows the list as it stands, and the chart after it.
-    mPrintList = std::make_unique<TPrintListLink>(wkSalesTaxReport, [this] { return fShownReport(); });
 }
 
 TfrmReport::~TfrmReport() = default;
@@ -363,22 +360,19 @@ QImage TfrmReport::fChartImage() const {
     // Drawn at screen resolution, so its texts have their usual size on paper, and at twice the
     // pixels for print.
     const QSize logical(int(kChartWidth * kChartLogicalDpi), int(kChartHeight * kChartLogicalDpi));
-    QChartView view;
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setChart(fBuildChart());
-    view.chart()->setBackgroundRoundness(0);
-    view.resize(logical);
-    view.show();
-    // The chart lays itself out on a posted request; it must be done before drawing.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QGraphicsScene scene;
+    QChart* chart = fBuildChart();
+    scene.addItem(chart); // the scene owns it
+    chart->setBackgroundRoundness(0);
+    chart->resize(logical);
+    // Laid out here and now rather than on a posted request, so that no events run meanwhile.
+    chart->layout()->activate();
     QImage image(logical * kChartScale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    view.scene()->render(&painter, QRectF(QPointF(0, 0), image.size()), QRectF(QPointF(0, 0), logical));
+    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), QRectF(QPointF(0, 0), logical));
     painter.end();
     return image;
 }
@@ -401,7 +395,8 @@ TrecPrintList TfrmReport::fShownReport() const {
 }
 
 void TfrmReport::pPrintReport(bool preview) {
-    pPrintAs(wkSalesTaxReport, preview);
+    // The printout shows the list as it stands, and the chart after it.
+    pPrint(TrecPrintRequest{wkSalesTaxReport, fShownReport(), preview});
 }
 
 void TfrmReport::pExportCsv() {

@@ -9,7 +9,6 @@
 #include "unitPainterDialog.h"
 #include <QDate>
 #include <QImage>
-#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -21,7 +20,6 @@ class QPushButton;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
-class TPrintListLink;
 
 class TfrmReport : public TPainterDialog {
     Q_OBJECT
@@ -78,6 +76,4 @@ private:
     QList<TrecLedgerMonth> mMonths;
     QList<TrecSalesReportRow> mRows;
     std::array<TrecReportColumn, kReportColumns> mColumns{};
-
-    std::unique_ptr<TPrintListLink> mPrintList;
 };

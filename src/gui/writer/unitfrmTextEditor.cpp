@@ -58,6 +58,7 @@ TfrmTextEditor::TfrmTextEditor(QWidget* parent) : TPainterDialog(parent) {
 
 void TfrmTextEditor::FormShow() {
     pShowFormInformation();
+    gCurrentWindowKind = mContract ? wkContract : wkWarranty; // the current window, by name only
     pOpenContractWarranty();
     txtTextEditor->setFocus();
     mChanged = false;
@@ -104,7 +105,7 @@ void TfrmTextEditor::pSaveContract() {
 }
 
 void TfrmTextEditor::pPrintText(bool preview) {
-    pPrintAs(mContract ? wkContract : wkWarranty, preview);
+    pPrint(TrecPrintRequest{mContract ? wkContract : wkWarranty, {}, preview});
 }
 
 bool TfrmTextEditor::fHasUnsavedChanges() const {
