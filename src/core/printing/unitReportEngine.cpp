@@ -405,11 +405,12 @@ private:
         }
     }
 
+    // A text item draws the lines given, in the font they were measured in, or works them out.
     void pAddItem(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
-                  const TFieldIndex* fields, const TRow* row, const QStringList* lines = nullptr) const {
+                  const TFieldIndex* fields, const TRow* row, const TShownText* shownText = nullptr) const {
         if (isText(item.kind)) {
-            if (lines) {
-                pAddLines(out, item, origin, *lines);
+            if (shownText) {
+                pAddLines(out, item, origin, shownText->lines, &shownText->font);
             } else {
                 const TShownText shown = fShown(item, fValue(item, fields, row), false);
                 pAddLines(out, item, origin, shown.lines, &shown.font);
@@ -469,7 +470,7 @@ private:
     // height with what its texts grew.
     struct TPlaced {
         const TReportItem* item;
-        QStringList lines;
+        TShownText text; // a text's lines, in the size that shows them whole where it must shrink
         double growth = 0;
         double shift = 0;
     };
@@ -486,13 +487,13 @@ private:
         for (const TReportItem& item : mReport.items) {
             if (item.container != band.name || !item.visible)
                 continue;
-            TPlaced placed{&item, {}};
+            TPlaced placed{&item, {{}, item.font}};
             if (isText(item.kind)) {
-                placed.lines = item.binding == TReportBinding::PageNumber
-                                   ? QStringList{QString()}
-                                   : fLines(item, fValue(item, fields, row), true);
-                const double spacing = fReportLineSpacing(item.font);
-                const double needed = double(placed.lines.size()) * spacing;
+                placed.text = item.binding == TReportBinding::PageNumber
+                                  ? TShownText{{QString()}, item.font}
+                                  : fShown(item, fValue(item, fields, row), true);
+                const double spacing = fReportLineSpacing(placed.text.font);
+                const double needed = double(placed.text.lines.size()) * spacing;
                 const double room =
                     item.kind == TReportItemKind::Memo ? std::max(item.rect.height(), spacing) : spacing;
                 placed.growth = std::max(0.0, needed - room);
@@ -543,7 +544,7 @@ private:
             const QPointF origin(region.rect.left() + band.rect.left(), cursor);
             for (const TPlaced& placed : measured.contents)
                 pAddItem(pages.last(), *placed.item, origin + QPointF(0, placed.shift), fields, row,
-                         isText(placed.item->kind) ? &placed.lines : nullptr);
+                         isText(placed.item->kind) ? &placed.text : nullptr);
             cursor += measured.height;
         };
 
