@@ -3,6 +3,10 @@
 #include "tst_print_support.h"
 #include "unitModPrintData.h"
 #include "unitSQLite.h"
+#include "unitfrmCompanyInfo.h"
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 constexpr double kTolerance = 1e-6;
@@ -73,6 +77,8 @@ private slots:
     void changesOfOneRequestDoNotReachTheNext();
     void singleLineFieldsStayInTheirBoxes();
     void fiveLineFootNoteAndAcceptancePrintWhole();
+    void longestAcceptanceTextPrintsBesideTheSignatures_data();
+    void longestAcceptanceTextPrintsBesideTheSignatures();
 };
 
 void TestPrintDocument::blocksStackUnderTheLogo_data() {
@@ -474,6 +480,83 @@ void TestPrintDocument::fiveLineFootNoteAndAcceptancePrintWhole() {
             QVERIFY2(printed.simplified().contains(line),
                      qPrintable(QLatin1String(name) + QStringLiteral(": ") + printed));
     }
+}
+
+void TestPrintDocument::longestAcceptanceTextPrintsBesideTheSignatures_data() {
+    QTest::addColumn<QString>("typed"); // typed into the company window, which keeps what it accepts
+    QTest::newRow("widest letters") << QStringLiteral("WWWWWW ").repeated(60);
+    QTest::newRow("most characters")
+        << QStringLiteral("I accept the work and the prices above. ").repeated(8);
+    QTest::newRow("five lines")
+        << QStringLiteral("Accepted as written on all pages of this estimate.\n").repeated(5);
+}
+
+void TestPrintDocument::longestAcceptanceTextPrintsBesideTheSignatures() {
+    pSetEditionForTest(TEdition::Pro);
+    TTestDataFolder folder;
+    QString accepted;
+    {
+        auto company = fShowWindow<TfrmCompanyInfo>();
+        click(company.get(), "actGeneralInformationPage");
+        auto* memo = control<QPlainTextEdit>(company.get(), "txtAcceptanceInfo");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        for (const QChar c : FETCH(QString, typed)) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(memo, Qt::Key_Return);
+            else
+                QTest::keyClick(memo, c.toLatin1());
+        }
+        accepted = memo->toPlainText();
+        click(company.get(), "actSave");
+        company->close();
+    }
+    QVERIFY2(accepted.size() > 100, qPrintable(accepted));
+    QCOMPARE(gCmpnyInvData.gAcceptanceInfo, accepted);
+
+    // A Pro estimate long enough that its signature block prints on the third page.
+    pStartPrintDocument(kEstimate, 8);
+    gInvHeader.bSignatureLine = true;
+    const TReportPages pages = modPrintData().fPrintPages({wkDocument});
+    pSaveForLooking(pages, QStringLiteral("acceptance-") + QLatin1String(QTest::currentDataTag()));
+    QVERIFY(pages.size() >= 3);
+    const TReportPage& page = pages.pages.last();
+    const QList<const TPagePrimitive*> lines = page.fFindAll(QStringLiteral("rvtxtAcceptanceInfo"));
+    const TPagePrimitive* box = page.fFind(QStringLiteral("rvrecAcceptanceInfo"));
+    const TPagePrimitive* signature = page.fFind(QStringLiteral("txtAuthorizedSignature"));
+    QVERIFY(!lines.isEmpty() && box && signature);
+    // Whole, inside the rounded box, left of the signature column, in a size still read.
+    QString printed;
+    for (const TPagePrimitive* line : lines) {
+        printed += line->text;
+        const double right = line->rect.left() + fReportTextWidth(line->font, line->text);
+        QVERIFY2(right <= line->rect.right() + 1e-6 && right < signature->rect.left(),
+                 qPrintable(QStringLiteral("'%1' ends at %2").arg(line->text).arg(right)));
+        QVERIFY2(line->rect.top() >= box->rect.top() && line->rect.bottom() <= box->rect.bottom() + 1e-6,
+                 qPrintable(line->text));
+        QVERIFY(line->font.pointSize >= 6);
+    }
+    QCOMPARE(printed.remove(QLatin1Char(' ')),
+             QString(accepted).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
+
+    // On paper: no word of it reaches the signature labels and their lines.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("estimate.pdf"));
+    pCreatePDFFile(pdf);
+    const QList<TrecPdfWord> words = fPdfWords(pdf);
+    const TrecPdfWord authorized = fPdfWord(words, QStringLiteral("Authorized"), int(pages.size()));
+    QVERIFY(!authorized.text.isEmpty());
+    int beside = 0;
+    for (const TrecPdfWord& word : words) {
+        if (word.page != pages.size() || word.top < box->rect.top() || word.bottom > box->rect.bottom() ||
+            word.left >= authorized.left - 0.05)
+            continue;
+        ++beside;
+        QVERIFY2(word.right < authorized.left - 0.1,
+                 qPrintable(QStringLiteral("%1 ends at %2").arg(word.text).arg(word.right)));
+    }
+    QVERIFY(beside > 10);
 }
 
 PAINTER_TEST_MAIN(TestPrintDocument)

@@ -1,8 +1,10 @@
 // Which report each window kind prints, with what caption, and what the list feeds deliver from
-// the asking window's list and the database.
+// the asking window's list and the database; the tax report's headings and month rows on paper.
 #include "tst_print_support.h"
 #include "unitErrors.h"
 #include "unitModPrintData.h"
+
+#include <QTemporaryDir>
 
 namespace {
 TrecListRow listRow(const QString& caption, const QStringList& subItems = {}) {
@@ -35,6 +37,9 @@ private slots:
     void wrappedFieldsPushDownWhatIsBelow();
     void fieldsOfARowKeepItsTop();
     void taxReportRowsStartUnderTheRule();
+    void taxReportHeadingsStayInTheirColumns_data();
+    void taxReportHeadingsStayInTheirColumns();
+    void taxReportMonthKeepsItsRowsOnOnePage();
     void plannerFillsOneSetOfColumns_data();
     void plannerFillsOneSetOfColumns();
     void listsPrintAsShown();
@@ -249,6 +254,126 @@ void TestPrintFeeds::taxReportRowsStartUnderTheRule() {
     QVERIFY(rule && first);
     QVERIFY2(first->rect.top() >= rule->rect.top() + 0.04,
              qPrintable(QStringLiteral("%1 on the rule at %2").arg(first->rect.top()).arg(rule->rect.top())));
+}
+
+void TestPrintFeeds::taxReportHeadingsStayInTheirColumns_data() {
+    QTest::addColumn<QString>("taxName"); // the company's tax names, at most 25 characters
+    QTest::newRow("short") << "City Tax";
+    QTest::newRow("17 characters") << "Metropolitan Levy";
+    QTest::newRow("25 characters in words") << "County Transportation Tax";
+    QTest::newRow("25 characters, one word") << QString(25, QLatin1Char('W'));
+}
+
+void TestPrintFeeds::taxReportHeadingsStayInTheirColumns() {
+    TTestDataFolder folder;
+    const QString name = FETCH(QString, taxName);
+    const TrecPrintList report = [&name] {
+        TrecPrintList list;
+        list.typeIndex = 1;
+        list.caption = QStringLiteral("Report Date: March 2024");
+        list.columnCaptions = {"Date", "Type", name, name, name, "Tax Total", "Sales Total", "Sort Date"};
+        list.rows = {
+            listRow(QStringLiteral("March 2024"),
+                    {"Labor", "$1.23", "$2.34", "$3.45", "$7.02", "$100.00", "3/1/2024"}),
+            listRow(QString(), {"Material", "$0.10", "$0.20", "$0.30", "$0.60", "$10.00", "3/1/2024"})};
+        return list;
+    }();
+    const TReportPages pages = printPages(wkSalesTaxReport, report);
+    pSaveForLooking(pages, QStringLiteral("tax-report-headings"));
+    const TReportPage& page = pages.pages.first();
+    const char* const headings[] = {"DataTextDateHdng",      "DataTextTypeHdng", "DataTextTax1Hdng",
+                                    "DataTextTax2Hdng",      "DataTextTax3Hdng", "DataTextTaxTotalHdng",
+                                    "DataTextSalesTotalHdng"};
+    // Each heading prints whole, on as many lines as it takes, ending short of the next column.
+    constexpr double kColumn = 1.1;
+    constexpr double kGap = 0.05;
+    double headingsBottom = 0;
+    for (int c = 0; c < 7; ++c) {
+        const double left = 0.3 + kColumn * c;
+        const QList<const TPagePrimitive*> lines = page.fFindAll(QLatin1String(headings[c]));
+        QVERIFY2(!lines.isEmpty(), headings[c]);
+        QString printed;
+        for (const TPagePrimitive* line : lines) {
+            printed += line->text;
+            const double right = line->rect.left() + fReportTextWidth(line->font, line->text);
+            QVERIFY2(line->rect.left() >= left - 1e-9 && right <= left + kColumn - kGap,
+                     qPrintable(QStringLiteral("%1 '%2' from %3 to %4")
+                                    .arg(QLatin1String(headings[c]), line->text)
+                                    .arg(line->rect.left())
+                                    .arg(right)));
+            QVERIFY2(line->font.pointSize >= 8, headings[c]); // still read without a glass
+            headingsBottom = std::max(headingsBottom, line->rect.bottom());
+        }
+        QCOMPARE(printed.remove(QLatin1Char(' ')),
+                 report.columnCaptions.at(c).trimmed().remove(QLatin1Char(' ')));
+    }
+    // The rule and the rows stay below the headings.
+    const TPagePrimitive* rule = page.fFind(QStringLiteral("hlineTaxSalesHeadings"));
+    QVERIFY(rule);
+    QVERIFY2(
+        rule->rect.top() >= headingsBottom - 1e-9,
+        qPrintable(
+            QStringLiteral("rule at %1, headings down to %2").arg(rule->rect.top()).arg(headingsBottom)));
+    QVERIFY(page.fFind(QStringLiteral("rvstrDate"))->rect.top() >= rule->rect.top() + 0.04);
+
+    // On paper: every word of a tax heading inside its column.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    pWriteReportPdf(pages, pdf, {});
+    int found = 0;
+    for (const TrecPdfWord& word : fPdfWords(pdf)) {
+        const int c = int((word.left - 0.3 + 1e-6) / kColumn);
+        if (word.top < 1.05 || word.top > rule->rect.top() || c < 2 || c > 4)
+            continue; // the title, a row, or another heading
+        ++found;
+        QVERIFY2(name.contains(word.text), qPrintable(word.text));
+        QVERIFY2(
+            word.right <= 0.3 + kColumn * (c + 1) - kGap + 0.01,
+            qPrintable(QStringLiteral("%1 from %2 to %3").arg(word.text).arg(word.left).arg(word.right)));
+    }
+    QVERIFY(found >= 3);
+}
+
+void TestPrintFeeds::taxReportMonthKeepsItsRowsOnOnePage() {
+    TTestDataFolder folder;
+    // Itemized: a Labor row with the month, a Material row without. However many months, no page
+    // starts with a Material row whose month stayed on the page before.
+    for (int months = 20; months <= 70; ++months) {
+        TrecPrintList report;
+        report.typeIndex = 1;
+        report.columnCaptions = {"Date", "Type", "Tax 1", "Tax 2", "Tax 3", "Tax Total", "Sales Total", ""};
+        QStringList dates;
+        for (int m = 0; m < months; ++m) {
+            const QString month = QDate(2020, 1, 1).addMonths(m).toString(QStringLiteral("MMMM yyyy"));
+            dates << month;
+            report.rows << listRow(month, {"Labor", "$1.00", "", "", "$1.00", "$10.00", ""})
+                        << listRow(QString(), {"Material", "$0.50", "", "", "$0.50", "$5.00", ""});
+        }
+        const TReportPages pages = printPages(wkSalesTaxReport, report);
+        if (months == 23)
+            pSaveForLooking(pages, QStringLiteral("tax-report-month-rows"));
+        QStringList printedDates;
+        QStringList printedTypes;
+        for (const TReportPage& page : pages.pages) {
+            const QList<const TPagePrimitive*> date = page.fFindAll(QStringLiteral("rvstrDate"));
+            const QList<const TPagePrimitive*> type = page.fFindAll(QStringLiteral("rvstrType"));
+            QCOMPARE(date.size(), type.size());
+            if (date.isEmpty())
+                continue;
+            QVERIFY2(!date.first()->text.isEmpty(),
+                     qPrintable(QStringLiteral("%1 months: page %2 starts with a %3 row")
+                                    .arg(months)
+                                    .arg(page.pageNumber)
+                                    .arg(type.first()->text)));
+            for (qsizetype r = 0; r < date.size(); ++r) {
+                printedDates << date.at(r)->text;
+                printedTypes << type.at(r)->text;
+            }
+        }
+        printedDates.removeAll(QString());
+        QCOMPARE(printedDates, dates); // every month once, in order
+        QCOMPARE(printedTypes.size(), qsizetype(2 * months));
+    }
 }
 
 void TestPrintFeeds::plannerFillsOneSetOfColumns_data() {

@@ -17,13 +17,18 @@
 
 #include <QAction>
 #include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QChartView>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedBarSeries>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -200,6 +205,7 @@ private slots:
     void columnWidthsFollowTheList();
     void chartFollowsRangeAndType();
     void printedReportWithItsChart();
+    void chartTellsItsSeriesApartWithoutColour();
     void csvExportReadsBackAsTheLedger();
     void csvExportSafety();
     void csvAmounts_data();
@@ -492,6 +498,75 @@ void TestReportWindow::printedReportWithItsChart() {
     QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
     QCOMPARE(blueOutside, 0);
     QVERIFY(blueAtTheRight > 10);
+    w->close();
+}
+
+void TestReportWindow::chartTellsItsSeriesApartWithoutColour() {
+    TTestDataFolder folder;
+    saveFixture();
+    TfrmReport* w = openReport(mWindow);
+    press(w, "btnStartDateBack", 3);
+    // On screen: labour, material and tax differ in fill or line, and the legend shows them so.
+    QChart* chart = control<QChartView>(w, "ChartReport")->chart();
+    auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
+    auto* tax = qobject_cast<QLineSeries*>(chart->series().value(1));
+    QVERIFY(bars && tax && bars->count() == 2);
+    const Qt::BrushStyle labor = bars->barSets().at(0)->brush().style();
+    const Qt::BrushStyle material = bars->barSets().at(1)->brush().style();
+    QVERIFY(labor != Qt::NoBrush && material != Qt::NoBrush && labor != material);
+    QVERIFY(tax->pen().style() != Qt::SolidLine && tax->pointsVisible());
+    QCOMPARE(chart->legend()->markers(tax).value(0)->shape(), QLegend::MarkerShapeFromSeries);
+
+    // On paper: the material bars hatched, not a solid block of their colour as the labour bars
+    // are, and the tax line dashed.
+    QTest::mouseClick(button(w, "actPrint"), Qt::LeftButton);
+    QCOMPARE(mOutputs.printed.size(), 1);
+    const TPagePrimitive* printed =
+        mOutputs.printed.first().pages.last().fFind(QStringLiteral("imgTaxSalesChart"));
+    QVERIFY(printed);
+    pSaveForLooking(mOutputs.printed.first(), QStringLiteral("report-chart"));
+    const QImage picture = printed->picture;
+    const auto near = [](QColor c, QColor to) {
+        return qAbs(c.red() - to.red()) < 40 && qAbs(c.green() - to.green()) < 40 &&
+               qAbs(c.blue() - to.blue()) < 40;
+    };
+    const auto solidBlocks = [&picture, &near](QColor colour) {
+        int blocks = 0;
+        for (int y = 0; y + 6 <= picture.height(); y += 3)
+            for (int x = 0; x + 6 <= picture.width(); x += 3) {
+                bool solid = true;
+                for (int dy = 0; dy < 6 && solid; ++dy)
+                    for (int dx = 0; dx < 6 && solid; ++dx)
+                        solid = near(picture.pixelColor(x + dx, y + dy), colour);
+                blocks += solid;
+            }
+        return blocks;
+    };
+    const QColor laborColour(0, 115, 225);
+    const QColor materialColour(240, 160, 40);
+    const QColor taxColour(200, 40, 40);
+    QVERIFY(solidBlocks(laborColour) > 20);
+    int materialPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            materialPixels += near(picture.pixelColor(x, y), materialColour);
+    QVERIFY(materialPixels > 100);
+    QCOMPARE(solidBlocks(materialColour), 0);
+    // Along the tax line, above the legend: columns where it shows and columns where it pauses.
+    int first = picture.width();
+    int last = -1;
+    QList<bool> drawn(picture.width(), false);
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height() * 9 / 10; ++y)
+            if (near(picture.pixelColor(x, y), taxColour)) {
+                drawn[x] = true;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    QVERIFY(last > first);
+    const auto pauses = std::count(drawn.begin() + first, drawn.begin() + last + 1, false);
+    QVERIFY2(pauses > (last - first) / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(pauses).arg(last - first)));
     w->close();
 }
 

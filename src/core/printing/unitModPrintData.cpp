@@ -15,7 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +29,8 @@ constexpr double kLogoSmallHeight = 0.7;
 constexpr double kLogoLargeHeight = 1.3;
 constexpr double kLogoMaxWidth = 3.85;
 const QColor kSilver(192, 192, 192);
+// The room a tax report heading leaves to the next column.
+constexpr double kHeadingGap = 0.1;
 
 TrecPrintOutputs& outputs() {
     static TrecPrintOutputs installed;
@@ -432,6 +434,30 @@ void TmodPrintData::pSetTaxSalesData() {
                                     "rvstrSalesTotalHdng"};
     for (int i = 0; i < 7; ++i)
         project.pSetParameter(S(headings[i]), mList.columnCaptions.value(i));
+
+    // A heading wraps inside its column, short of the next one, rather than shrink or run into it (a
+    // tax is named with up to 25 characters); the rule and the rows move down under the tallest.
+    int lines = 1;
+    for (int i = 0; i < 7; ++i) {
+        const TReportItem& heading = project.item(S("DataText") + S(headings[i]).mid(5));
+        lines = std::max(lines, int(fWrapReportText(heading.font, mList.columnCaptions.value(i),
+                                                    heading.rect.width() - kHeadingGap)
+                                        .size()));
+    }
+    double spacing = 0;
+    for (int i = 0; i < 7; ++i) {
+        TReportItem& heading = project.item(S("DataText") + S(headings[i]).mid(5));
+        heading.kind = TReportItemKind::Memo;
+        heading.truncated = true; // printed whole on every page, not continued on the next
+        heading.rect.setWidth(heading.rect.width() - kHeadingGap);
+        spacing = fReportLineSpacing(heading.font);
+        heading.rect.setHeight(lines * spacing);
+    }
+    const double lower = snapped((lines - 1) * spacing);
+    project.item(S("hlineTaxSalesHeadings")).rect.translate(0, lower);
+    TReportItem& region = project.item(S("RegionTaxSalesData"));
+    region.rect.setTop(region.rect.top() + lower);
+
     project.item(S("imgTaxSalesChart")).picture = mList.chart;
     project.item(S("BandTaxSalesChart")).visible = !mList.chart.isNull();
 }

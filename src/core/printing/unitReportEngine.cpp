@@ -405,11 +405,12 @@ private:
         }
     }
 
+    // A text item draws the lines given, in the font they were measured in, or works them out.
     void pAddItem(QList<TPagePrimitive>& out, const TReportItem& item, QPointF origin,
-                  const TFieldIndex* fields, const TRow* row, const QStringList* lines = nullptr) const {
+                  const TFieldIndex* fields, const TRow* row, const TShownText* shownText = nullptr) const {
         if (isText(item.kind)) {
-            if (lines) {
-                pAddLines(out, item, origin, *lines);
+            if (shownText) {
+                pAddLines(out, item, origin, shownText->lines, &shownText->font);
             } else {
                 const TShownText shown = fShown(item, fValue(item, fields, row), false);
                 pAddLines(out, item, origin, shown.lines, &shown.font);
@@ -465,87 +466,125 @@ private:
         return pages;
     }
 
+    // A band as it prints for one row: its items with their lines, how far each moves down, and its
+    // height with what its texts grew.
+    struct TPlaced {
+        const TReportItem* item;
+        TShownText text; // a text's lines, in the size that shows them whole where it must shrink
+        double growth = 0;
+        double shift = 0;
+    };
+    struct TMeasuredBand {
+        QList<TPlaced> contents;
+        double height = 0;
+    };
+
+    TMeasuredBand fMeasureBand(const TReportItem& band, const TFieldIndex* fields, const TRow* row) const {
+        // Lines first: a band grows when a text needs more lines than its place holds, and what
+        // stands below a grown text moves down with it, so wrapped lines never print over it.
+        TMeasuredBand measured;
+        QList<TPlaced>& contents = measured.contents;
+        for (const TReportItem& item : mReport.items) {
+            if (item.container != band.name || !item.visible)
+                continue;
+            TPlaced placed{&item, {{}, item.font}};
+            if (isText(item.kind)) {
+                placed.text = item.binding == TReportBinding::PageNumber
+                                  ? TShownText{{QString()}, item.font}
+                                  : fShown(item, fValue(item, fields, row), true);
+                const double spacing = fReportLineSpacing(placed.text.font);
+                const double needed = double(placed.text.lines.size()) * spacing;
+                const double room =
+                    item.kind == TReportItemKind::Memo ? std::max(item.rect.height(), spacing) : spacing;
+                placed.growth = std::max(0.0, needed - room);
+            }
+            contents << placed;
+        }
+        QList<qsizetype> byTop(contents.size());
+        std::iota(byTop.begin(), byTop.end(), 0);
+        std::stable_sort(byTop.begin(), byTop.end(), [&contents](qsizetype a, qsizetype b) {
+            return contents[a].item->rect.top() < contents[b].item->rect.top();
+        });
+        double growth = 0;
+        for (qsizetype k = 0; k < byTop.size(); ++k) {
+            TPlaced& placed = contents[byTop[k]];
+            for (qsizetype above = 0; above < k; ++above) {
+                // A text reaches down at least one line, so the fields of one row, which share
+                // its top, never push each other down: the row grows to its tallest field.
+                const TPlaced& other = contents[byTop[above]];
+                double otherBottom = other.item->rect.bottom();
+                if (isText(other.item->kind))
+                    otherBottom =
+                        std::max(otherBottom, other.item->rect.top() + fReportLineSpacing(other.item->font));
+                if (otherBottom <= placed.item->rect.top() + kEpsilon)
+                    placed.shift = std::max(placed.shift, other.shift + other.growth);
+            }
+            growth = std::max(growth, placed.shift + placed.growth);
+        }
+        measured.height = band.rect.height() + growth;
+        return measured;
+    }
+
     QList<QList<TPagePrimitive>> fFlowRegion(const TReportItem& region) {
         QList<QList<TPagePrimitive>> pages{{}};
         double cursor = region.rect.top();
         const double bottom = region.rect.bottom();
 
-        const auto placeBand = [&](const TReportItem& band, const TFieldIndex* fields, const TRow* row) {
-            // Lines first: a band grows when a text needs more lines than its place holds, and what
-            // stands below a grown text moves down with it, so wrapped lines never print over it.
-            struct TPlaced {
-                const TReportItem* item;
-                QStringList lines;
-                double growth = 0;
-                double shift = 0;
-            };
-            QList<TPlaced> contents;
-            for (const TReportItem& item : mReport.items) {
-                if (item.container != band.name || !item.visible)
-                    continue;
-                TPlaced placed{&item, {}};
-                if (isText(item.kind)) {
-                    placed.lines = item.binding == TReportBinding::PageNumber
-                                       ? QStringList{QString()}
-                                       : fLines(item, fValue(item, fields, row), true);
-                    const double spacing = fReportLineSpacing(item.font);
-                    const double needed = double(placed.lines.size()) * spacing;
-                    const double room =
-                        item.kind == TReportItemKind::Memo ? std::max(item.rect.height(), spacing) : spacing;
-                    placed.growth = std::max(0.0, needed - room);
-                }
-                contents << placed;
-            }
-            QList<qsizetype> byTop(contents.size());
-            std::iota(byTop.begin(), byTop.end(), 0);
-            std::stable_sort(byTop.begin(), byTop.end(), [&contents](qsizetype a, qsizetype b) {
-                return contents[a].item->rect.top() < contents[b].item->rect.top();
-            });
-            double growth = 0;
-            for (qsizetype k = 0; k < byTop.size(); ++k) {
-                TPlaced& placed = contents[byTop[k]];
-                for (qsizetype above = 0; above < k; ++above) {
-                    // A text reaches down at least one line, so the fields of one row, which share
-                    // its top, never push each other down: the row grows to its tallest field.
-                    const TPlaced& other = contents[byTop[above]];
-                    double otherBottom = other.item->rect.bottom();
-                    if (isText(other.item->kind))
-                        otherBottom = std::max(otherBottom,
-                                               other.item->rect.top() + fReportLineSpacing(other.item->font));
-                    if (otherBottom <= placed.item->rect.top() + kEpsilon)
-                        placed.shift = std::max(placed.shift, other.shift + other.growth);
-                }
-                growth = std::max(growth, placed.shift + placed.growth);
-            }
-            const double height = band.rect.height() + growth;
+        // A new page when what comes next does not fit below the cursor; never for a page that
+        // holds nothing yet.
+        const auto makeRoomFor = [&](double height) {
             if (cursor + height > bottom + kEpsilon && cursor > region.rect.top() + kEpsilon) {
                 pages.append(QList<TPagePrimitive>());
                 cursor = region.rect.top();
             }
+        };
+        const auto placeBand = [&](const TReportItem& band, const TMeasuredBand& measured,
+                                   const TFieldIndex* fields, const TRow* row) {
+            makeRoomFor(measured.height);
             const QPointF origin(region.rect.left() + band.rect.left(), cursor);
-            for (const TPlaced& placed : contents)
+            for (const TPlaced& placed : measured.contents)
                 pAddItem(pages.last(), *placed.item, origin + QPointF(0, placed.shift), fields, row,
-                         isText(placed.item->kind) ? &placed.lines : nullptr);
-            cursor += height;
+                         isText(placed.item->kind) ? &placed.text : nullptr);
+            cursor += measured.height;
         };
 
         for (const TReportItem& band : mReport.items) {
             if (band.container != region.name || !band.visible)
                 continue;
             if (band.kind == TReportItemKind::Band) {
-                placeBand(band, nullptr, nullptr);
+                placeBand(band, fMeasureBand(band, nullptr, nullptr), nullptr, nullptr);
             } else if (band.kind == TReportItemKind::DataBand) {
                 TReportFeed* feed = mProject.dataView(band.dataView);
                 if (!feed)
                     throw EPainterError(QStringLiteral("The data view %1 has no feed.").arg(band.dataView));
-                const int rows = feed->fOpen();
+                const int rowCount = feed->fOpen();
                 TFieldIndex fields;
                 const QList<TrecDataField> columns = feed->fColumns();
                 for (qsizetype c = 0; c < columns.size(); ++c)
                     fields.insert(columns.at(c).name, int(c));
-                for (int r = 0; r < rows; ++r) {
-                    const TRow row = feed->fRow(r);
-                    placeBand(band, &fields, &row);
+                QList<TRow> rows;
+                rows.reserve(rowCount);
+                for (int r = 0; r < rowCount; ++r)
+                    rows << feed->fRow(r);
+                // Rows that continue the row before (the group field empty) go on its page with it.
+                const int groupColumn = band.groupField.isEmpty() ? -1 : fields.value(band.groupField, -1);
+                const auto continues = [&rows, groupColumn](qsizetype r) {
+                    return groupColumn >= 0 && r > 0 && rows.at(r).value(groupColumn).isEmpty();
+                };
+                for (qsizetype first = 0; first < rows.size();) {
+                    qsizetype end = first + 1;
+                    while (end < rows.size() && continues(end))
+                        ++end;
+                    QList<TMeasuredBand> group;
+                    double height = 0;
+                    for (qsizetype r = first; r < end; ++r) {
+                        group << fMeasureBand(band, &fields, &rows.at(r));
+                        height += group.last().height;
+                    }
+                    makeRoomFor(height);
+                    for (qsizetype r = first; r < end; ++r)
+                        placeBand(band, group.at(r - first), &fields, &rows.at(r));
+                    first = end;
                 }
             }
         }

@@ -58,6 +58,9 @@ struct TReportItem {
     TReportBinding binding = TReportBinding::Fixed;
     QString text;     // fixed text, or the name of the parameter or data field
     QString dataView; // data band: the view whose rows it repeats
+    // Data band: a row whose value in this field is empty continues the row before; such rows print on
+    // one page with it, so a page never starts with the rest of a group.
+    QString groupField;
     QImage picture;
 };
 

@@ -388,7 +388,9 @@ TReportTemplate reportTaxSales() {
     b.line(S("hlineTaxSalesHeadings"), 0.3, 1.3, 7.9);
     // The rows start under the heading rule, not on it.
     b.region(S("RegionTaxSalesData"), 0.3, 1.35, 7.9, 9.05);
-    b.band(TReportItemKind::DataBand, S("DataBandTaxSalesData"), 0.2, S("DataViewReports"));
+    // The Material row of an itemized month has no date: it stays on the page of its month's Labor row.
+    b.band(TReportItemKind::DataBand, S("DataBandTaxSalesData"), 0.2, S("DataViewReports")).groupField =
+        S("rvstrDate");
     for (int i = 0; i < 7; ++i)
         b.field(S(fields[i]), 1.1 * i, 0, 1.1);
     // The chart of the window follows the rows, on a page of its own when they leave no room.

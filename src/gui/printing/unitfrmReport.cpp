@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
@@ -307,8 +309,11 @@ QChart* TfrmReport::fBuildChart() const {
     if (mReportType != srTax) {
         auto* labor = new QBarSet(QStringLiteral("Labor"));
         auto* material = new QBarSet(QStringLiteral("Material"));
-        labor->setColor(kLaborColor);
-        material->setColor(kMaterialColor);
+        // Told apart on a printer without colour too: labour solid, material hatched.
+        labor->setBrush(QBrush(kLaborColor));
+        labor->setPen(QPen(kLaborColor.darker(150), 1));
+        material->setBrush(QBrush(kMaterialColor, Qt::BDiagPattern));
+        material->setPen(QPen(kMaterialColor.darker(150), 1));
         for (const TrecLedgerMonth& m : mMonths) {
             *labor << m.laborSales;
             *material << m.materialSales;
@@ -326,10 +331,11 @@ QChart* TfrmReport::fBuildChart() const {
     if (mReportType != srSales) {
         auto* tax = new QLineSeries;
         tax->setName(QStringLiteral("Tax Total"));
-        QPen pen(kTaxColor);
-        pen.setWidthF(2.5);
+        // Dashed, with its months marked, so that it reads as the tax without its colour.
+        QPen pen(kTaxColor, 2.5, Qt::DashLine);
         tax->setPen(pen);
         tax->setPointsVisible(true);
+        tax->setMarkerSize(7);
         for (qsizetype i = 0; i < mMonths.size(); ++i) {
             const double value = mMonths.at(i).laborTax() + mMonths.at(i).materialTax();
             tax->append(double(i), value);
@@ -339,6 +345,9 @@ QChart* TfrmReport::fBuildChart() const {
         chart->addSeries(tax);
         tax->attachAxis(axisX);
         tax->attachAxis(axisY);
+        // Its legend shows the dashed line, as the bars' show their fills.
+        for (QLegendMarker* marker : chart->legend()->markers(tax))
+            marker->setShape(QLegend::MarkerShapeFromSeries);
     }
     axisY->setRange(low, high > low ? high : low + 1);
     axisY->applyNiceNumbers();
