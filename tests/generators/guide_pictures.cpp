@@ -26,8 +26,12 @@
 #include "unitfrmTextEditor.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
@@ -116,6 +120,8 @@ void TGuidePictures::pictures() {
         TfrmCompanyInfo company;
         company.show();
         picture(&company, QStringLiteral("company-info"));
+        click(&company, "actInvoicePage");
+        picture(&company, QStringLiteral("company-invoice"));
         click(&company, "actTaxPage");
         picture(&company, QStringLiteral("company-taxes"));
         click(&company, "actInvoiceDescriptionPage");
@@ -164,7 +170,18 @@ void TGuidePictures::pictures() {
         press(e, "ckbxTaxOption1");
         control<QAction>(e, "actSave")->trigger();
         picture(e, QStringLiteral("editor-document"));
-        onModal([](QWidget* dialog) { picture(dialog, QStringLiteral("paid-deposit")); });
+        // The deposit asked, and one received by cheque.
+        onModal([](QWidget* dialog) {
+            auto* asked = control<QLineEdit>(dialog, "txtPaidAndDeposit");
+            asked->clear();
+            QTest::keyClicks(asked, QStringLiteral("100"));
+            control<QDateEdit>(dialog, "dtpPayDate")->setDate(QDate(2026, 3, 2));
+            QTest::keyClicks(control<QLineEdit>(dialog, "txtPayAmount"), QStringLiteral("100"));
+            control<QComboBox>(dialog, "cmbPayMethod")->setCurrentText(QStringLiteral("Check"));
+            QTest::keyClicks(control<QLineEdit>(dialog, "txtPayReference"), QStringLiteral("2210"));
+            QTest::mouseClick(control<QPushButton>(dialog, "btnAddPayment"), Qt::LeftButton);
+            picture(dialog, QStringLiteral("paid-deposit"));
+        });
         control<QAction>(e, "actPaidDeposit")->trigger();
         mOutputs.printed.clear();
         control<QAction>(e, "actPrint")->trigger();
