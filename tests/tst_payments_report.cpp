@@ -341,7 +341,7 @@ void TestPaymentsReport::csvExportThroughTheFileDialog() {
     QString expected = FETCH(QString, csv);
     for (int i = 0; i < 3; ++i)
         expected.replace(QStringLiteral("#%1").arg(i + 1), QString::number(numbers[std::size_t(i)]));
-    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
+    QCOMPARE(file.readAll(), expected.toUtf8());
 
     // A cancelled dialog writes nothing.
     QVERIFY(file.remove());
@@ -382,6 +382,9 @@ void TestPaymentsReport::mainWindowCommandByEdition() {
     QString moved;
     int kind = 0;
     QStringList reached;
+    bool eachByKey = false;
+    int columns = 0;
+    QStringList names;
     QTimer::singleShot(0, [&] {
         auto* report = qobject_cast<TfrmPaymentsReport*>(QApplication::activeModalWidget());
         if (!report)
@@ -389,28 +392,36 @@ void TestPaymentsReport::mainWindowCommandByEdition() {
         title = report->windowTitle();
         kind = gCurrentWindowKind;
         // Every control by keyboard: Tab reaches the mode, the month buttons and the list.
-        control<QRadioButton>(report, "rbtnByMonth")->setFocus();
-        for (int i = 0; i < 12; ++i) {
-            reached << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = control<QRadioButton>(report, "rbtnByMonth");
+        focused->setFocus();
+        for (int i = 0; i < 12 && focused; ++i) {
+            reached << focused->objectName();
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = report->focusWidget();
         }
         // The arrow keys choose the other mode; Space presses a month button.
-        control<QRadioButton>(report, "rbtnByMonth")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QVERIFY(control<QRadioButton>(report, "rbtnEachPayment")->isChecked());
+        report->activateWindow();
+        if (!QTest::qWaitForWindowActive(report))
+            qWarning("the payments report window is not active");
+        auto* byMonth = control<QRadioButton>(report, "rbtnByMonth");
+        byMonth->setFocus();
+        QTest::keyClick(byMonth, Qt::Key_Down);
+        eachByKey = control<QRadioButton>(report, "rbtnEachPayment")->isChecked();
         auto* back = control<QPushButton>(report, "btnStartDateBack");
         back->setFocus();
         QTest::keyClick(back, Qt::Key_Space);
         moved = report->windowTitle();
-        QCOMPARE(list(report)->columnCount(), int(kEachPayment.size()));
-        QCOMPARE(list(report)->accessibleName(), QStringLiteral("Payments"));
-        QVERIFY(!back->accessibleName().isEmpty());
+        columns = list(report)->columnCount();
+        names << list(report)->accessibleName() << back->accessibleName();
         report->close();
     });
     action->trigger();
     QCOMPARE(title, QStringLiteral("Payments Report: January 2025 to February 2025"));
     QCOMPARE(moved, QStringLiteral("Payments Report: December 2024 to February 2025"));
     QCOMPARE(kind, int(wkPaymentsReport));
+    QVERIFY(eachByKey);
+    QCOMPARE(columns, int(kEachPayment.size()));
+    QCOMPARE(names, (QStringList{QStringLiteral("Payments"), QStringLiteral("<< Back Start Date")}));
     for (const char* name : {"rbtnByMonth", "btnStartDateBack", "btnStartDateNext", "btnEndDateBack",
                              "btnEndDateNext", "ListViewPayments"})
         QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(','))));

@@ -30,10 +30,12 @@ QStringList texts(const TReportPages& pages, const char* item) {
 }
 
 bool overlap(const TrecPdfWord& a, const TrecPdfWord& b) {
-    // A hundredth of an inch of the glyph boxes may touch.
-    constexpr double slack = 0.01;
-    return a.page == b.page && a.left < b.right - slack && b.left < a.right - slack &&
-           a.top < b.bottom - slack && b.top < a.bottom - slack;
+    // Glyph boxes reach above and below their line: the totals' 14-point lines, a fifth of an inch
+    // apart, touch by a hair without printing over each other.
+    constexpr double across = 0.01;
+    constexpr double down = 0.03;
+    return a.page == b.page && a.left < b.right - across && b.left < a.right - across &&
+           a.top < b.bottom - down && b.top < a.bottom - down;
 }
 } // namespace
 

@@ -115,6 +115,8 @@ TmodPrintData::TmodPrintData()
     for (const TrecReportRegistration& row : fReportRegistry())
         if (!row.dataView.isEmpty() && row.feed)
             RvProjectPrntDocs.pSetDataView(row.dataView, row.feed(*this));
+    // The document's second data view: its payments, under the description lines.
+    RvProjectPrntDocs.pSetDataView(S("DataViewPayments"), &RvCustomConnectionPayments);
 }
 
 TmodPrintData& modPrintData() {
