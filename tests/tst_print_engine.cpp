@@ -358,7 +358,8 @@ void TestPrintEngine::storedTemplates() {
         names << t.name;
     QCOMPARE(names, QStringList({"ReportInvoice", "ReportContract", "ReportWarranty", "ReportCustomerList",
                                  "ReportPriceSheetPainter", "ReportPriceSheet", "ReportPlanner",
-                                 "ReportTaxSalesReport", "ReportInvMaintenance", "ReportPaintOrder"}));
+                                 "ReportTaxSalesReport", "ReportInvMaintenance", "ReportPaintOrder",
+                                 "ReportPayments"}));
     const TReportTemplate* report = nullptr;
     for (const TReportTemplate& t : templates)
         if (t.name == FETCH(QString, report))

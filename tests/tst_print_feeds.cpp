@@ -96,7 +96,7 @@ void TestPrintFeeds::routingByWindowKind_data() {
                                                          << ""
                                                          << ""
                                                          << "";
-    QTest::newRow("other") << 10 << 3 << ""
+    QTest::newRow("other") << 11 << 3 << ""
                            << ""
                            << ""
                            << "";

@@ -15,6 +15,7 @@
 #include "unitfrmPaintOrder.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
+#include "unitfrmPaymentsReport.h"
 #include "unitfrmReport.h"
 #include "unitfrmTextEditor.h"
 
@@ -95,6 +96,8 @@ void TestUserGuide::everyHelpOpensItsPage_data() {
                                      << "saved-documents.html";
     QTest::newRow("tax report") << 2 << "TfrmReport"
                                 << "tax-report.html";
+    QTest::newRow("payments report") << 2 << "TfrmPaymentsReport"
+                                     << "payments.html#report";
     QTest::newRow("paint order") << 2 << "TfrmPaintOrder"
                                  << "paint-order.html";
     QTest::newRow("planner") << 3 << "TfrmPlanner"
@@ -127,6 +130,8 @@ void TestUserGuide::everyHelpOpensItsPage() {
         w = std::make_unique<TfrmInvoiceMaintenance>();
     else if (window == QLatin1String("TfrmReport"))
         w = std::make_unique<TfrmReport>();
+    else if (window == QLatin1String("TfrmPaymentsReport"))
+        w = std::make_unique<TfrmPaymentsReport>();
     else if (window == QLatin1String("TfrmPlanner"))
         w = std::make_unique<TfrmPlanner>();
     else if (window == QLatin1String("TfrmTextEditor"))

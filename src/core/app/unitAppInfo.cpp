@@ -98,6 +98,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::PoAndTaxNumbers:
     case TFeature::InvoiceSettingsPages:
     case TFeature::PaintOrder:
+    case TFeature::PaymentsReport:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

@@ -13,6 +13,7 @@ enum TWindowKind : int {
     wkSalesTaxReport = 7,
     wkSavedDocuments = 8,
     wkPaintOrder = 9,
+    wkPaymentsReport = 10,
 };
 
 // The kind of window the user works in, by name only: printing takes its kind from the request.

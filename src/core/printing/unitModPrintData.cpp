@@ -6,6 +6,7 @@
 #include "unitErrors.h"
 #include "unitInvoice.h"
 #include "unitNotices.h"
+#include "unitPayments.h"
 #include "unitRecords.h"
 #include "unitReport.h"
 #include "unitReportRegistry.h"
@@ -104,10 +105,20 @@ TmodPrintData::TmodPrintData()
                                                     {"rvstrTax2", 20},
                                                     {"rvstrTax3", 20},
                                                     {"rvstrTaxTotal", 20},
-                                                    {"rvstrSalesTotal", 20}})) {
+                                                    {"rvstrSalesTotal", 20}})),
+      RvCustomConnectionPaymentsReport(mList, fTextFields({{"rvstrPayCol0", 30},
+                                                           {"rvstrPayCol1", 30},
+                                                           {"rvstrPayCol2", 45},
+                                                           {"rvstrPayCol3", 20},
+                                                           {"rvstrPayCol4", 30},
+                                                           {"rvstrPayCol5", 20},
+                                                           {"rvstrPayCol6", 25},
+                                                           {"rvstrPayCol7", 25}})) {
     for (const TrecReportRegistration& row : fReportRegistry())
         if (!row.dataView.isEmpty() && row.feed)
             RvProjectPrntDocs.pSetDataView(row.dataView, row.feed(*this));
+    // The document's second data view: its payments, under the description lines.
+    RvProjectPrntDocs.pSetDataView(S("DataViewPayments"), &RvCustomConnectionPayments);
 }
 
 TmodPrintData& modPrintData() {
@@ -373,8 +384,13 @@ void TmodPrintData::pSetInvoiceData() {
 
     // Totals.
     const bool discount = header.intCustDiscountPercent >= 1;
-    project.pSetParameter(S("rvstrDepositPaidHdng"),
-                          fIsDepositKind(header.strInvName) ? S("Deposit Required") : S("Amount Paid"));
+    // Money received on a document not paid in full is named as it was received.
+    QString paidHeading = fIsDepositKind(header.strInvName) ? S("Deposit Required") : S("Amount Paid");
+    const bool paymentKind = fSameKind(header.strInvName, kInvoice) ||
+                             fSameKind(header.strInvName, kCredit) || fSameKind(header.strInvName, kPastDue);
+    if (paymentKind && !header.strPaidInFull && !gPayments.isEmpty())
+        paidHeading = fReceivedHeading(gPayments);
+    project.pSetParameter(S("rvstrDepositPaidHdng"), paidHeading);
     project.pSetParameter(S("rvstrSubTotalHdng"), S("Sub Total"));
     project.pSetParameter(S("rvstrTaxHdng"), S("Tax Total"));
     project.pSetParameter(S("rvstrDiscountHdng"), discount ? S("Discount") : QString());
@@ -391,6 +407,12 @@ void TmodPrintData::pSetInvoiceData() {
             project.pSetParameter(S("rvstrDiscount"), gPrintData.strDiscount);
         project.pSetParameter(S("rvstrTotal"), gPrintData.strTotal);
     }
+
+    // The payments list shows with the money: not on a blank form, nor where the totals are hidden.
+    const bool payments = !blank && !hiddenOnWorkOrder && !gPayments.isEmpty();
+    project.item(S("BandPaymentsHdng")).visible = payments;
+    project.item(S("DataBandPayments")).visible = payments;
+    project.pSetParameter(S("rvstrPaymentsHdng"), payments ? fReceivedHeading(gPayments) : QString());
 
     // Item area: from under the rule to above the footer; on a blank form only the signature block.
     TReportItem& region = project.item(S("RegionInvoiceData"));
@@ -460,6 +482,36 @@ void TmodPrintData::pSetTaxSalesData() {
 
     project.item(S("imgTaxSalesChart")).picture = mList.chart;
     project.item(S("BandTaxSalesChart")).visible = !mList.chart.isNull();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The payments report: the columns of the mode the window shows (typeIndex 0 by month, 1 each payment).
+
+void TmodPrintData::pSetPaymentsData() {
+    TReportProject& project = RvProjectPrntDocs;
+    project.pSetParameter(S("rvstrPaymentsTitle"), S("Payments Report"));
+    project.pSetParameter(S("rvstrPaymentsDates"), mList.caption);
+    // Widths in inches, summing to the page's 7.9; amounts and counts right-aligned.
+    const QList<std::pair<double, bool>> byMonth = {{1.3, false}, {0.95, true}, {0.95, true}, {0.95, true},
+                                                    {0.95, true}, {0.95, true}, {1.05, true}, {0.8, true}};
+    const QList<std::pair<double, bool>> eachPayment = {
+        {0.85, false}, {1.15, false}, {1.7, false}, {0.75, false}, {1.65, false}, {0.6, false}, {1.2, true}};
+    const QList<std::pair<double, bool>>& columns = mList.typeIndex == 1 ? eachPayment : byMonth;
+    double left = 0;
+    for (int i = 0; i < kPaymentsReportColumns; ++i) {
+        const auto [width, right] = columns.value(i, {0.0, false});
+        const Qt::Alignment alignment = right ? Qt::AlignRight : Qt::AlignLeft;
+        project.pSetParameter(S("rvstrPayCol%1Hdng").arg(i), mList.columnCaptions.value(i));
+        TReportItem& heading = project.item(S("DataTextPayCol%1Hdng").arg(i));
+        TReportItem& field = project.item(S("rvstrPayCol%1").arg(i));
+        heading.rect = QRectF(0.3 + left, heading.rect.top(), width, heading.rect.height());
+        field.rect = QRectF(left, field.rect.top(), width, field.rect.height());
+        heading.alignment = alignment;
+        field.alignment = alignment;
+        heading.visible = width > 0;
+        field.visible = width > 0;
+        left += width;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

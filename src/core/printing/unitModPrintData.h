@@ -68,6 +68,7 @@ public:
     void pSetWarrantyData();
     void pSetTaxSalesData();
     void pSetPaintOrderData();
+    void pSetPaymentsData();
 
     TReportProject RvProjectPrntDocs;
 
@@ -80,6 +81,8 @@ public:
     TShownListFeed RvCustomConnectionInvMaint;
     TShownListFeed RvCustomConnectionReports;
     TPaintOrderFeed RvCustomConnectionPaintOrder;
+    TDocumentPaymentsFeed RvCustomConnectionPayments;
+    TShownListFeed RvCustomConnectionPaymentsReport;
 
 private:
     // The kind's reports and those that follow them, appended to the output.

@@ -3,8 +3,10 @@
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitPayments.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
+#include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
 namespace {
@@ -47,6 +49,24 @@ QStringList TShownListFeed::fRow(int row) {
     for (int k = 0; k + 1 < int(mColumns.size()); ++k)
         values << listRow.subItem(k);
     return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int TDocumentPaymentsFeed::fOpen() {
+    return int(gPayments.size());
+}
+
+QList<TrecDataField> TDocumentPaymentsFeed::fColumns() {
+    return fTextFields({{"rvstrPayDate", 20},
+                        {"rvstrPayMethod", 20},
+                        {"rvstrPayReference", kPaymentReferenceLimit},
+                        {"rvstrPayAmount", 25}});
+}
+
+QStringList TDocumentPaymentsFeed::fRow(int row) {
+    const TrecPayment payment = gPayments.value(row);
+    return {payment.strPayDate, payment.strPayMethod, payment.strPayReference, Curr(payment.dbPayAmount)};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,8 +26,19 @@ struct TrecPrintList {
     QImage chart;               // sales tax report: the chart beside the list; none when null
 };
 
+// The payments report prints up to this many columns: a month, the methods, the total and the count.
+constexpr int kPaymentsReportColumns = 8;
+
 // The description lines of the current document (none on a blank form).
 class TInvoiceFeed : public TReportFeed {
+public:
+    int fOpen() override;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+};
+
+// The current document's payments, in date order: date, method, reference and amount.
+class TDocumentPaymentsFeed : public TReportFeed {
 public:
     int fOpen() override;
     QList<TrecDataField> fColumns() override;

@@ -82,6 +82,13 @@ const QList<TrecReportRegistration> kRegistry = {
          return true;
      },
      [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionReports; }, nullptr},
+    {wkPaymentsReport, 0, S("ReportPayments"), S("DataViewPaymentsReport"),
+     [] { return S("Preview Payments Report"); },
+     [](TmodPrintData& m) {
+         m.pSetPaymentsData();
+         return fOffers(TFeature::PaymentsReport);
+     },
+     [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionPaymentsReport; }, nullptr},
     {wkSavedDocuments, 0, S("ReportInvMaintenance"), S("DataViewInvMaintenance"),
      [] { return S("Preview Invoice List"); },
      [](TmodPrintData& m) { return titled(m, "rvstrInvMaintTitle", "Invoice List"); },

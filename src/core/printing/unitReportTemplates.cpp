@@ -1,5 +1,7 @@
 #include "unitReportTemplates.h"
 
+#include "unitReportFeeds.h"
+
 namespace {
 const TReportFont kArial10{};
 const TReportFont kArial8{QStringLiteral("Arial"), 8, false};
@@ -151,7 +153,7 @@ TReportTemplate reportInvoice() {
                         S("rvstrInvFootNotes"), S("rvstrAcceptanceInfo"), S("rvstrDepositPaid"),
                         S("rvstrSubTotal"), S("rvstrTax"), S("rvstrTotal"), S("rvstrDepositPaidHdng"),
                         S("rvstrSubTotalHdng"), S("rvstrTaxHdng"), S("rvstrTotalHdng"),
-                        S("rvstrDiscountHdng"), S("rvstrDiscount")});
+                        S("rvstrDiscountHdng"), S("rvstrDiscount"), S("rvstrPaymentsHdng")});
     const QString invData = S("FontMasterInvData");
     const QString compData = S("FontMasterCompData");
     const QString custData = S("FontMasterCustData");
@@ -236,6 +238,19 @@ TReportTemplate reportInvoice() {
     b.field(S("rvstrLeft"), 4.5, 0, 1.1, Qt::AlignLeft, invData, S("rvtxtLeft"));
     b.field(S("rvstrMiddle"), 5.6, 0, 1.1, Qt::AlignLeft, invData, S("rvtxtMiddle"));
     b.field(S("rvstrRight"), 6.7, 0, 1.2, Qt::AlignLeft, invData, S("rvtxtRight"));
+    // The payments received, under the rows and above the totals; hidden when there are none.
+    b.band(TReportItemKind::Band, S("BandPaymentsHdng"), 0.5);
+    b.line(S("hlinePayments"), 0, 0.1, 7.9, Qt::DotLine);
+    b.parameter(S("rvtxtPaymentsHdng"), 0, 0.15, 4.0, S("rvstrPaymentsHdng"), Qt::AlignLeft, invData);
+    b.text(S("rvtxtPayDateHdng"), 0.2, 0.3, 1.2, S("Date"), Qt::AlignLeft, invData);
+    b.text(S("rvtxtPayMethodHdng"), 1.5, 0.3, 1.2, S("Method"), Qt::AlignLeft, invData);
+    b.text(S("rvtxtPayReferenceHdng"), 2.8, 0.3, 3.0, S("Reference"), Qt::AlignLeft, invData);
+    b.text(S("rvtxtPayAmountHdng"), 5.9, 0.3, 2.0, S("Amount"), Qt::AlignRight, invData);
+    b.band(TReportItemKind::DataBand, S("DataBandPayments"), 0.2, S("DataViewPayments"));
+    b.field(S("rvstrPayDate"), 0.2, 0, 1.2, Qt::AlignLeft, invData, S("rvtxtPayDate"));
+    b.field(S("rvstrPayMethod"), 1.5, 0, 1.2, Qt::AlignLeft, invData, S("rvtxtPayMethod"));
+    b.field(S("rvstrPayReference"), 2.8, 0, 3.0, Qt::AlignLeft, invData, S("rvtxtPayReference"));
+    b.field(S("rvstrPayAmount"), 5.9, 0, 2.0, Qt::AlignRight, invData, S("rvtxtPayAmount"));
     b.band(TReportItemKind::Band, S("BandSignatureData"), 1.5);
     TReportItem& acceptance = b.box(S("rvrecAcceptanceInfo"), 0.1, 0.1, 7.7, 1.3);
     acceptance.lineStyle = Qt::DotLine;
@@ -399,6 +414,30 @@ TReportTemplate reportTaxSales() {
     return b.result();
 }
 
+// The payments report: a row per month and a column per method, or a row per payment; the module
+// sets the columns of the mode the window shows.
+TReportTemplate reportPayments() {
+    QStringList parameters{S("rvstrPaymentsTitle"), S("rvstrPaymentsDates")};
+    for (int i = 0; i < kPaymentsReportColumns; ++i)
+        parameters << S("rvstrPayCol%1Hdng").arg(i);
+    TTemplateBuilder b(S("ReportPayments"), parameters);
+    b.parameter(S("DataTextPaymentsTitle"), kMarginLeft, 0.3, kMarginWidth, S("rvstrPaymentsTitle"),
+                Qt::AlignHCenter);
+    b.parameter(S("DataTextPaymentsDates"), kMarginLeft, 0.6, kMarginWidth, S("rvstrPaymentsDates"),
+                Qt::AlignHCenter);
+    b.pageNumber(S("DataTextPageNumber"), kPageNumberLeft, 0.8, kPageNumberWidth);
+    const double width = kMarginWidth / kPaymentsReportColumns;
+    for (int i = 0; i < kPaymentsReportColumns; ++i)
+        b.parameter(S("DataTextPayCol%1Hdng").arg(i), kMarginLeft + width * i, 1.1, width,
+                    S("rvstrPayCol%1Hdng").arg(i));
+    b.line(S("hlinePaymentsHeadings"), 0.3, 1.3, 7.9);
+    b.region(S("RegionPaymentsData"), 0.3, 1.35, 7.9, 9.05);
+    b.band(TReportItemKind::DataBand, S("DataBandPaymentsData"), 0.2, S("DataViewPaymentsReport"));
+    for (int i = 0; i < kPaymentsReportColumns; ++i)
+        b.field(S("rvstrPayCol%1").arg(i), width * i, 0, width);
+    return b.result();
+}
+
 TReportTemplate reportInvMaintenance() {
     TTemplateBuilder b(S("ReportInvMaintenance"), {S("rvstrInvMaintTitle")});
     b.parameter(S("DataTextInvMaintTitle"), 0.4, 0.3, 7.7, S("rvstrInvMaintTitle"), Qt::AlignHCenter);
@@ -465,7 +504,8 @@ QList<TReportTemplate> buildTemplates() {
             reportPlanner(),
             reportTaxSales(),
             reportInvMaintenance(),
-            reportPaintOrder()};
+            reportPaintOrder(),
+            reportPayments()};
 }
 } // namespace
 

@@ -56,6 +56,7 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmPricePainter"), QStringLiteral("price-sheet.html")},
         {QStringLiteral("TfrmInvoiceMaintenance"), QStringLiteral("saved-documents.html")},
         {QStringLiteral("TfrmReport"), QStringLiteral("tax-report.html")},
+        {QStringLiteral("TfrmPaymentsReport"), QStringLiteral("payments.html#report")},
         {QStringLiteral("TfrmPlanner"), QStringLiteral("planner.html")},
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
         {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},

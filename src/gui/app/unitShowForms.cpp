@@ -17,6 +17,7 @@
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
 #include "unitfrmPaintOrder.h"
+#include "unitfrmPaymentsReport.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
@@ -78,6 +79,12 @@ void pShowReport() {
     gChangesMade = false;
     gCurrentWindowKind = wkSalesTaxReport;
     showModal<TfrmReport>();
+}
+
+void pShowPaymentsReport() {
+    gChangesMade = false;
+    gCurrentWindowKind = wkPaymentsReport;
+    showModal<TfrmPaymentsReport>();
 }
 
 void pShowActivityEdit() {

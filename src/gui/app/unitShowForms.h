@@ -9,6 +9,7 @@ void pShowCustomer();
 void pShowPriceSheet();
 void pShowTextEditor();
 void pShowReport();
+void pShowPaymentsReport();
 void pShowActivityEdit();
 void pShowPlanner();
 void pShowUpdate();

@@ -53,6 +53,8 @@ void TfrmMain::pCreateMenusAndToolBar() {
                                         QStringLiteral("customers"));
     actPriceSheet = makeAction("actPriceSheet", QStringLiteral("Price Sheet"), QStringLiteral("price-sheet"));
     actReport = makeAction("actReport", QStringLiteral("View Report"), QStringLiteral("report"));
+    actPaymentsReport =
+        makeAction("actPaymentsReport", QStringLiteral("Payments Report"), QStringLiteral("report"));
     actBackupCompanyData =
         makeAction("actBackupCompanyData", QStringLiteral("Backup Company Data"), QStringLiteral("backup"));
     actRestoreCompanyData = makeAction("actRestoreCompanyData", QStringLiteral("Restore Company Data"),
@@ -88,6 +90,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     connect(actCustomerMaintenance, &QAction::triggered, this, fCommand([] { pShowCustomer(); }));
     connect(actPriceSheet, &QAction::triggered, this, fCommand([] { pShowPriceSheet(); }));
     connect(actReport, &QAction::triggered, this, fCommand([] { pShowReport(); }));
+    connect(actPaymentsReport, &QAction::triggered, this, fCommand([] { pShowPaymentsReport(); }));
     connect(actContractWriter, &QAction::triggered, this, fCommand([] {
                 gWriterIsContract = true;
                 pShowTextEditor();
@@ -127,7 +130,8 @@ void TfrmMain::pCreateMenusAndToolBar() {
     mnuInvoice->addActions({actNewInvoice, actManualInvoice, actInvoiceMaintenance});
     mnuMaintenance = bar->addMenu(QStringLiteral("&Maintenance"));
     mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
-    mnuMaintenance->addActions({actCompanyMaintenance, actCustomerMaintenance, actPriceSheet, actReport});
+    mnuMaintenance->addActions(
+        {actCompanyMaintenance, actCustomerMaintenance, actPriceSheet, actReport, actPaymentsReport});
     submnuBackupRestore = mnuMaintenance->addMenu(QStringLiteral("Backup/Restore"));
     submnuBackupRestore->setObjectName(QStringLiteral("submnuBackupRestore"));
     submnuBackupRestore->addActions({actBackupCompanyData, actRestoreCompanyData});
@@ -238,6 +242,7 @@ void TfrmMain::pShowFormInformation() {
         {actCustomerMaintenance, QStringLiteral("Add new or edit Customer list")},
         {actPriceSheet, QStringLiteral("Add new or edit Price Items")},
         {actReport, QStringLiteral("View Reports")},
+        {actPaymentsReport, QStringLiteral("View the payments received, by month or one by one")},
         {actBackupCompanyData, QStringLiteral("Backup company data")},
         {actRestoreCompanyData, QStringLiteral("Restore company data")},
         {actAutomaticBackup,
@@ -271,6 +276,7 @@ void TfrmMain::pHideEditionFeatures() {
          {actInvoiceMaintenance, actCustomerMaintenance, actReport, actManualInvoice, actPriceSheet})
         action->setVisible(maintenance);
     submnuBackupRestore->menuAction()->setVisible(maintenance);
+    actPaymentsReport->setVisible(fOffers(TFeature::PaymentsReport));
     actContractWriter->setVisible(fOffers(TFeature::ContractWriter));
     actWarrantyWriter->setVisible(fOffers(TFeature::ContractWriter));
     mnuPlanner->menuAction()->setVisible(fOffers(TFeature::Planner));

@@ -23,6 +23,7 @@ public:
     QAction* actCustomerMaintenance;
     QAction* actPriceSheet;
     QAction* actReport;
+    QAction* actPaymentsReport;
     QAction* actBackupCompanyData;
     QAction* actRestoreCompanyData;
     QAction* actAutomaticBackup; // checkable: a dated copy of the database at every close

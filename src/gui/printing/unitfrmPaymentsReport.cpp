@@ -1,0 +1,287 @@
+#include "unitfrmPaymentsReport.h"
+
+#include "unitAppInfo.h"
+#include "unitClock.h"
+#include "unitCommandGuard.h"
+#include "unitCsv.h"
+#include "unitDataEncoding.h"
+#include "unitFileDialog.h"
+#include "unitModPrintData.h"
+#include "unitSalesTaxReport.h"
+#include "unitTaxAndTotals.h"
+#include "unitVariables.h"
+#include "unitWindowKit.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* monthButton(const QString& caption, QWidget* parent, const char* name) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    pSetHint(button, caption.startsWith(QLatin1String("<<")) ? QStringLiteral("Previous Month")
+                                                             : QStringLiteral("Next Month"));
+    return button;
+}
+
+QStringList byMonthCaptions() {
+    QStringList captions{QStringLiteral("Month")};
+    captions << fPaymentMethods() << QStringLiteral("Total") << QStringLiteral("Payments");
+    return captions;
+}
+
+QStringList eachPaymentCaptions() {
+    return {QStringLiteral("Date"),   QStringLiteral("Document"),  QStringLiteral("Customer"),
+            QStringLiteral("Method"), QStringLiteral("Reference"), QStringLiteral("Deposit"),
+            QStringLiteral("Amount")};
+}
+
+// The rows as the list shows them, the total row last; none without payments.
+QList<QStringList> reportRows(const QList<TrecPaymentReceived>& payments, bool itemized) {
+    QList<QStringList> rows;
+    if (payments.isEmpty())
+        return rows;
+    if (itemized) {
+        double total = 0;
+        for (const TrecPaymentReceived& p : payments) {
+            rows << QStringList{fDateToDb(p.date), p.kind + QLatin1Char(' ') + QString::number(p.invNumber),
+                                p.customer,        p.method,
+                                p.reference,       p.deposit ? QStringLiteral("Yes") : QString(),
+                                Curr(p.amount)};
+            total += p.amount;
+        }
+        rows << QStringList{
+            QStringLiteral("Total"), QString(), QString(), QString(), QString(), QString(), Curr(total)};
+        return rows;
+    }
+    TrecPaymentMonth sum;
+    for (const TrecPaymentMonth& m : fPaymentsByMonth(payments)) {
+        QStringList row{fMonthYearText(QDate(m.year, m.month, 1))};
+        for (std::size_t i = 0; i < m.byMethod.size(); ++i) {
+            row << Curr(m.byMethod[i]);
+            sum.byMethod[i] += m.byMethod[i];
+        }
+        row << Curr(m.total) << QString::number(m.count);
+        sum.total += m.total;
+        sum.count += m.count;
+        rows << row;
+    }
+    QStringList total{QStringLiteral("Total")};
+    for (double amount : sum.byMethod)
+        total << Curr(amount);
+    total << Curr(sum.total) << QString::number(sum.count);
+    rows << total;
+    return rows;
+}
+} // namespace
+
+TfrmPaymentsReport::TfrmPaymentsReport(QWidget* parent) : TPainterDialog(parent) {
+    setObjectName(QStringLiteral("TfrmPaymentsReport"));
+    actClose = fMakeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("close"),
+                           QStringLiteral("Close"));
+    actPrintPreview =
+        fMakeAction(this, "actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"),
+                    QStringLiteral("Print Preview Payments Report"));
+    actPrint = fMakeAction(this, "actPrint", QStringLiteral("Print"), QStringLiteral("print"),
+                           QStringLiteral("Print Payments Report"), QKeySequence::Print);
+    actExportCSV =
+        fMakeAction(this, "actExportCSV", QStringLiteral("Export CSV"), QStringLiteral("export-csv"),
+                    QStringLiteral("Save the payments as a CSV file for a spreadsheet"));
+    actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
+    connect(actClose, &QAction::triggered, this, &QWidget::close);
+    connect(actPrintPreview, &QAction::triggered, this, fCommand([this] { pPrintReport(true); }));
+    connect(actPrint, &QAction::triggered, this, fCommand([this] { pPrintReport(false); }));
+    connect(actExportCSV, &QAction::triggered, this, fCommand([this] { pExportCsv(); }));
+    ToolBarPaymentsReport = fMakeToolBar(this, "ToolBarPaymentsReport",
+                                         {{actClose}, {actPrintPreview, actPrint, actExportCSV}, {actHelp}});
+
+    RadioGroupPaymentsMode = new QGroupBox(QStringLiteral("Show"), this);
+    RadioGroupPaymentsMode->setObjectName(QStringLiteral("RadioGroupPaymentsMode"));
+    pSetHint(RadioGroupPaymentsMode, QStringLiteral("Show a row per month or a row per payment"));
+    grpPaymentsMode = new QButtonGroup(RadioGroupPaymentsMode);
+    auto* modeLayout = new QVBoxLayout(RadioGroupPaymentsMode);
+    int id = 0;
+    for (const auto& [name, caption] :
+         {std::pair{"rbtnByMonth", "By month"}, {"rbtnEachPayment", "Each payment"}}) {
+        auto* radio = new QRadioButton(QLatin1String(caption), RadioGroupPaymentsMode);
+        radio->setObjectName(QLatin1String(name));
+        grpPaymentsMode->addButton(radio, id++);
+        modeLayout->addWidget(radio);
+    }
+    grpPaymentsMode->button(0)->setChecked(true);
+    modeLayout->addStretch(1);
+
+    auto* start = new QGroupBox(QStringLiteral("Start Date"), this);
+    start->setObjectName(QStringLiteral("gbxStartDate"));
+    lblDateStart = new QLabel(start);
+    lblDateStart->setObjectName(QStringLiteral("lblDateStart"));
+    lblDateStart->setAlignment(Qt::AlignCenter);
+    btnStartDateBack = monthButton(QStringLiteral("<< Back"), start, "btnStartDateBack");
+    btnStartDateNext = monthButton(QStringLiteral("Next >>"), start, "btnStartDateNext");
+    auto* end = new QGroupBox(QStringLiteral("End Date"), this);
+    end->setObjectName(QStringLiteral("gbxEndDate"));
+    lblDateEnd = new QLabel(end);
+    lblDateEnd->setObjectName(QStringLiteral("lblDateEnd"));
+    lblDateEnd->setAlignment(Qt::AlignCenter);
+    btnEndDateBack = monthButton(QStringLiteral("<< Back"), end, "btnEndDateBack");
+    btnEndDateNext = monthButton(QStringLiteral("Next >>"), end, "btnEndDateNext");
+    for (auto [box, label, back, next] : {std::tuple{start, lblDateStart, btnStartDateBack, btnStartDateNext},
+                                          std::tuple{end, lblDateEnd, btnEndDateBack, btnEndDateNext}}) {
+        auto* grid = new QGridLayout(box);
+        grid->addWidget(label, 0, 0, 1, 2);
+        grid->addWidget(back, 1, 0);
+        grid->addWidget(next, 1, 1);
+        // Screen readers announce the month with the buttons that move it.
+        back->setAccessibleName(back->text() + QLatin1Char(' ') + box->title());
+        next->setAccessibleName(next->text() + QLatin1Char(' ') + box->title());
+        back->setAccessibleDescription(box->title());
+        next->setAccessibleDescription(box->title());
+    }
+    const std::pair<QPushButton*, int> tags[] = {
+        {btnStartDateBack, 1}, {btnStartDateNext, 2}, {btnEndDateBack, 3}, {btnEndDateNext, 4}};
+    for (const auto& [button, tag] : tags)
+        connect(button, &QPushButton::clicked, this, fCommand([this, tag = tag] { pSetRange(tag); }));
+    connect(grpPaymentsMode, &QButtonGroup::idToggled, this, fCommand([this](int, bool checked) {
+                if (checked)
+                    pSetRange(0);
+            }));
+
+    ListViewPayments = new QTreeWidget(this);
+    ListViewPayments->setObjectName(QStringLiteral("ListViewPayments"));
+    ListViewPayments->setAccessibleName(QStringLiteral("Payments"));
+    pSetHint(ListViewPayments, QStringLiteral("Payments received"));
+    ListViewPayments->setRootIsDecorated(false);
+    ListViewPayments->setUniformRowHeights(true);
+    ListViewPayments->setAllColumnsShowFocus(true);
+    ListViewPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewPayments->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewPayments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewPayments->header()->setSectionsClickable(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(RadioGroupPaymentsMode);
+    top->addWidget(start);
+    top->addWidget(end);
+    top->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(ToolBarPaymentsReport);
+    layout->addLayout(top);
+    layout->addWidget(ListViewPayments, 1);
+    pNoDefaultButtons(this);
+    resize(1100, 520);
+}
+
+TfrmPaymentsReport::~TfrmPaymentsReport() = default;
+
+void TfrmPaymentsReport::FormShow() {
+    actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
+    // This year's months so far.
+    const QDate today = fToday();
+    mEndMonth = QDate(today.year(), today.month(), 1);
+    mStartMonth = QDate(today.year(), 1, 1);
+    pViewReport();
+}
+
+bool TfrmPaymentsReport::fItemized() const {
+    return grpPaymentsMode->checkedId() == 1;
+}
+
+void TfrmPaymentsReport::pSetRange(int tag) {
+    switch (tag) {
+    case 1:
+        mStartMonth = mStartMonth.addMonths(-1);
+        break;
+    case 2:
+        mStartMonth = mStartMonth.addMonths(1);
+        break;
+    case 3:
+        mEndMonth = mEndMonth.addMonths(-1);
+        break;
+    case 4:
+        mEndMonth = mEndMonth.addMonths(1);
+        break;
+    default:
+        break;
+    }
+    pViewReport();
+}
+
+void TfrmPaymentsReport::pViewReport() {
+    // The end never comes before the start: moving one past the other takes it along.
+    if (mEndMonth < mStartMonth)
+        mEndMonth = mStartMonth;
+    lblDateStart->setText(fMonthYearText(mStartMonth));
+    lblDateEnd->setText(fMonthYearText(mEndMonth));
+    QString range = fMonthYearText(mStartMonth);
+    if (mEndMonth != mStartMonth)
+        range += QStringLiteral(" to ") + fMonthYearText(mEndMonth);
+    setWindowTitle(QStringLiteral("Payments Report: ") + range);
+    // Read first: a failing query leaves the list as it was.
+    mPayments = fPaymentsReceived(mStartMonth, mEndMonth);
+    const bool itemized = fItemized();
+    const QStringList captions = itemized ? eachPaymentCaptions() : byMonthCaptions();
+    ListViewPayments->clear();
+    ListViewPayments->setColumnCount(int(captions.size()));
+    ListViewPayments->setHeaderLabels(captions);
+    // Amounts and counts to the right: the month view's all but the month, the payments' amount.
+    const auto rightAligned = [itemized, &captions](int c) {
+        return itemized ? c == captions.size() - 1 : c > 0;
+    };
+    QList<QTreeWidgetItem*> items;
+    for (const QStringList& row : reportRows(mPayments, itemized)) {
+        auto* item = new QTreeWidgetItem(row);
+        for (int c = 0; c < row.size(); ++c)
+            if (rightAligned(c))
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        items << item;
+    }
+    ListViewPayments->addTopLevelItems(items);
+    for (int c = 0; c < captions.size(); ++c)
+        ListViewPayments->resizeColumnToContents(c);
+    const bool rows = !items.isEmpty();
+    actPrint->setEnabled(rows);
+    actPrintPreview->setEnabled(rows);
+    actExportCSV->setEnabled(rows);
+}
+
+TrecPrintList TfrmPaymentsReport::fShownReport() const {
+    TrecPrintList list;
+    for (int r = 0; r < ListViewPayments->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = ListViewPayments->topLevelItem(r);
+        TrecListRow row{item->text(0), {}};
+        for (int c = 1; c < ListViewPayments->columnCount(); ++c)
+            row.subItems << item->text(c);
+        list.rows << row;
+    }
+    for (int c = 0; c < ListViewPayments->columnCount(); ++c)
+        list.columnCaptions << ListViewPayments->headerItem()->text(c);
+    list.typeIndex = fItemized() ? 1 : 0;
+    list.caption = fSalesReportCaption(mStartMonth, mEndMonth);
+    return list;
+}
+
+void TfrmPaymentsReport::pPrintReport(bool preview) {
+    pPrint(TrecPrintRequest{wkPaymentsReport, fShownReport(), preview});
+}
+
+void TfrmPaymentsReport::pExportCsv() {
+    QString name = QStringLiteral("Payments ") + mStartMonth.toString(QStringLiteral("yyyy-MM"));
+    if (mEndMonth != mStartMonth)
+        name += QStringLiteral(" to ") + mEndMonth.toString(QStringLiteral("yyyy-MM"));
+    const QString path = fExportFilePath(this, QStringLiteral("Export CSV"), name + QStringLiteral(".csv"),
+                                         QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    pWriteCsvFile(path, fPaymentsCsv(mPayments, fItemized()));
+}
