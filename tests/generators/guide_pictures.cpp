@@ -20,6 +20,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
+#include "unitfrmPaymentsReport.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
 #include "unitfrmReport.h"
@@ -146,6 +147,23 @@ void TGuidePictures::pictures() {
         TfrmManualInvoice blank;
         blank.show();
         picture(&blank, QStringLiteral("blank-forms"));
+    }
+    {
+        // Money received on the stored documents: a deposit by cheque, instalments by card and transfer.
+        for (const char* row :
+             {"'Ann Smith','1/14/2026',250,'Check','2210','-1'", "'Di Brown','2/20/2026',300,'Card','','0'",
+              "'Di Brown','3/1/2026',145.5,'Transfer','ACH 5521','0'",
+              "'Cy Smith','2/3/2026',612.4,'Check','2291','0'"})
+            TTestDataFolder::exec(
+                QStringLiteral(
+                    "INSERT INTO tblPayment(intInvNumber,strPayDate,dbPayAmount,strPayMethod,"
+                    "strPayReference,strPayIsDeposit,intPaySourceID) SELECT intInvNumber,%1,0 FROM "
+                    "tblInvHeader WHERE strCustFullName = %2")
+                    .arg(QString::fromLatin1(row).section(QLatin1Char(','), 1),
+                         QString::fromLatin1(row).section(QLatin1Char(','), 0, 0)));
+        TfrmPaymentsReport payments;
+        payments.show();
+        picture(&payments, QStringLiteral("payments-report"));
     }
     {
         TfrmReport report;

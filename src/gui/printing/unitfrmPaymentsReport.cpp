@@ -247,8 +247,13 @@ void TfrmPaymentsReport::pViewReport() {
         items << item;
     }
     ListViewPayments->addTopLevelItems(items);
-    for (int c = 0; c < captions.size(); ++c)
+    // Each column as wide as its widest entry and a little room, so amounts stand apart; the last
+    // column does not stretch away from the rest.
+    ListViewPayments->header()->setStretchLastSection(false);
+    for (int c = 0; c < captions.size(); ++c) {
         ListViewPayments->resizeColumnToContents(c);
+        ListViewPayments->setColumnWidth(c, ListViewPayments->columnWidth(c) + 16);
+    }
     const bool rows = !items.isEmpty();
     actPrint->setEnabled(rows);
     actPrintPreview->setEnabled(rows);
