@@ -67,6 +67,19 @@ inline void pStartDocument(const QString& kind, const QString& date = QStringLit
     gInvHeader.strCustFullName = QStringLiteral("Jane Doe");
 }
 
+// A payment as the payments window records it.
+inline TrecPayment payment(const QString& date, double amount,
+                           const QString& method = QStringLiteral("Check"), const QString& reference = {},
+                           bool deposit = false) {
+    TrecPayment p;
+    p.strPayDate = date;
+    p.dbPayAmount = amount;
+    p.strPayMethod = method;
+    p.strPayReference = reference;
+    p.strPayIsDeposit = deposit;
+    return p;
+}
+
 inline bool fNear(double a, double b) {
     return std::abs(a - b) < 1e-9;
 }

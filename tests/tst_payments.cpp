@@ -12,17 +12,6 @@
 Q_DECLARE_METATYPE(TrecPayment)
 
 namespace {
-TrecPayment payment(const QString& date, double amount, const QString& method = QStringLiteral("Check"),
-                    const QString& reference = {}, bool deposit = false) {
-    TrecPayment p;
-    p.strPayDate = date;
-    p.dbPayAmount = amount;
-    p.strPayMethod = method;
-    p.strPayReference = reference;
-    p.strPayIsDeposit = deposit;
-    return p;
-}
-
 QString stored(int number) {
     return TTestDataFolder::scalar(
         QStringLiteral(

@@ -24,17 +24,6 @@
 #include <memory>
 
 namespace {
-TrecPayment payment(const QString& date, double amount, const QString& method, const QString& reference = {},
-                    bool deposit = false) {
-    TrecPayment p;
-    p.strPayDate = date;
-    p.dbPayAmount = amount;
-    p.strPayMethod = method;
-    p.strPayReference = reference;
-    p.strPayIsDeposit = deposit;
-    return p;
-}
-
 // November 2024 to February 2025: an invoice paid in two parts, a deposit on an estimate, a card payment,
 // and a past-due notice whose copies of the invoice's payments are not money received again.
 // Returns the numbers of the invoice, the estimate and the second invoice.

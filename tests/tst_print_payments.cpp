@@ -1,6 +1,7 @@
 // The payments of a document on paper: their list above the totals with the heading of the money
 // received, the paid box's heading by kind, and a long list of the longest fields that continues on the
 // next page without anything printing over anything else.
+#include "tst_documents_support.h"
 #include "tst_print_support.h"
 #include "unitModPrintData.h"
 #include "unitPayments.h"
@@ -10,17 +11,6 @@
 Q_DECLARE_METATYPE(QList<TrecPayment>)
 
 namespace {
-TrecPayment payment(const QString& date, double amount, const QString& method, const QString& reference = {},
-                    bool deposit = false) {
-    TrecPayment p;
-    p.strPayDate = date;
-    p.dbPayAmount = amount;
-    p.strPayMethod = method;
-    p.strPayReference = reference;
-    p.strPayIsDeposit = deposit;
-    return p;
-}
-
 QStringList texts(const TReportPages& pages, const char* item) {
     QStringList found;
     for (const TReportPage& page : pages.pages)

@@ -7,6 +7,7 @@
 #include "unitDataEncoding.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
+#include "unitMonthRange.h"
 #include "unitSalesTaxReport.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
@@ -26,15 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* monthButton(const QString& caption, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    pSetHint(button, caption.startsWith(QLatin1String("<<")) ? QStringLiteral("Previous Month")
-                                                             : QStringLiteral("Next Month"));
-    return button;
-}
-
 QStringList byMonthCaptions() {
     QStringList captions{QStringLiteral("Month")};
     captions << fPaymentMethods() << QStringLiteral("Total") << QStringLiteral("Payments");
@@ -122,39 +114,11 @@ TfrmPaymentsReport::TfrmPaymentsReport(QWidget* parent) : TPainterDialog(parent)
     grpPaymentsMode->button(0)->setChecked(true);
     modeLayout->addStretch(1);
 
-    auto* start = new QGroupBox(QStringLiteral("Start Date"), this);
-    start->setObjectName(QStringLiteral("gbxStartDate"));
-    lblDateStart = new QLabel(start);
-    lblDateStart->setObjectName(QStringLiteral("lblDateStart"));
-    lblDateStart->setAlignment(Qt::AlignCenter);
-    btnStartDateBack = monthButton(QStringLiteral("<< Back"), start, "btnStartDateBack");
-    btnStartDateNext = monthButton(QStringLiteral("Next >>"), start, "btnStartDateNext");
-    auto* end = new QGroupBox(QStringLiteral("End Date"), this);
-    end->setObjectName(QStringLiteral("gbxEndDate"));
-    lblDateEnd = new QLabel(end);
-    lblDateEnd->setObjectName(QStringLiteral("lblDateEnd"));
-    lblDateEnd->setAlignment(Qt::AlignCenter);
-    btnEndDateBack = monthButton(QStringLiteral("<< Back"), end, "btnEndDateBack");
-    btnEndDateNext = monthButton(QStringLiteral("Next >>"), end, "btnEndDateNext");
-    for (auto [box, label, back, next] : {std::tuple{start, lblDateStart, btnStartDateBack, btnStartDateNext},
-                                          std::tuple{end, lblDateEnd, btnEndDateBack, btnEndDateNext}}) {
-        auto* grid = new QGridLayout(box);
-        grid->addWidget(label, 0, 0, 1, 2);
-        grid->addWidget(back, 1, 0);
-        grid->addWidget(next, 1, 1);
-        // Screen readers announce the month with the buttons that move it.
-        back->setAccessibleName(back->text() + QLatin1Char(' ') + box->title());
-        next->setAccessibleName(next->text() + QLatin1Char(' ') + box->title());
-        back->setAccessibleDescription(box->title());
-        next->setAccessibleDescription(box->title());
-    }
-    const std::pair<QPushButton*, int> tags[] = {
-        {btnStartDateBack, 1}, {btnStartDateNext, 2}, {btnEndDateBack, 3}, {btnEndDateNext, 4}};
-    for (const auto& [button, tag] : tags)
-        connect(button, &QPushButton::clicked, this, fCommand([this, tag = tag] { pSetRange(tag); }));
+    mRange = new TMonthRange(this);
+    connect(mRange, &TMonthRange::moved, this, fCommand([this] { pViewReport(); }));
     connect(grpPaymentsMode, &QButtonGroup::idToggled, this, fCommand([this](int, bool checked) {
                 if (checked)
-                    pSetRange(0);
+                    pViewReport();
             }));
 
     ListViewPayments = new QTreeWidget(this);
@@ -171,8 +135,8 @@ TfrmPaymentsReport::TfrmPaymentsReport(QWidget* parent) : TPainterDialog(parent)
 
     auto* top = new QHBoxLayout;
     top->addWidget(RadioGroupPaymentsMode);
-    top->addWidget(start);
-    top->addWidget(end);
+    top->addWidget(mRange->fStartBox());
+    top->addWidget(mRange->fEndBox());
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(ToolBarPaymentsReport);
@@ -188,8 +152,7 @@ void TfrmPaymentsReport::FormShow() {
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
     // This year's months so far.
     const QDate today = fToday();
-    mEndMonth = QDate(today.year(), today.month(), 1);
-    mStartMonth = QDate(today.year(), 1, 1);
+    mRange->pSetRange(QDate(today.year(), 1, 1), today);
     pViewReport();
 }
 
@@ -197,38 +160,15 @@ bool TfrmPaymentsReport::fItemized() const {
     return grpPaymentsMode->checkedId() == 1;
 }
 
-void TfrmPaymentsReport::pSetRange(int tag) {
-    switch (tag) {
-    case 1:
-        mStartMonth = mStartMonth.addMonths(-1);
-        break;
-    case 2:
-        mStartMonth = mStartMonth.addMonths(1);
-        break;
-    case 3:
-        mEndMonth = mEndMonth.addMonths(-1);
-        break;
-    case 4:
-        mEndMonth = mEndMonth.addMonths(1);
-        break;
-    default:
-        break;
-    }
-    pViewReport();
-}
-
 void TfrmPaymentsReport::pViewReport() {
-    // The end never comes before the start: moving one past the other takes it along.
-    if (mEndMonth < mStartMonth)
-        mEndMonth = mStartMonth;
-    lblDateStart->setText(fMonthYearText(mStartMonth));
-    lblDateEnd->setText(fMonthYearText(mEndMonth));
-    QString range = fMonthYearText(mStartMonth);
-    if (mEndMonth != mStartMonth)
-        range += QStringLiteral(" to ") + fMonthYearText(mEndMonth);
+    const QDate start = mRange->fStart();
+    const QDate end = mRange->fEnd();
+    QString range = fMonthYearText(start);
+    if (end != start)
+        range += QStringLiteral(" to ") + fMonthYearText(end);
     setWindowTitle(QStringLiteral("Payments Report: ") + range);
     // Read first: a failing query leaves the list as it was.
-    mPayments = fPaymentsReceived(mStartMonth, mEndMonth);
+    mPayments = fPaymentsReceived(start, end);
     const bool itemized = fItemized();
     const QStringList captions = itemized ? eachPaymentCaptions() : byMonthCaptions();
     ListViewPayments->clear();
@@ -272,7 +212,7 @@ TrecPrintList TfrmPaymentsReport::fShownReport() const {
     for (int c = 0; c < ListViewPayments->columnCount(); ++c)
         list.columnCaptions << ListViewPayments->headerItem()->text(c);
     list.typeIndex = fItemized() ? 1 : 0;
-    list.caption = fSalesReportCaption(mStartMonth, mEndMonth);
+    list.caption = fSalesReportCaption(mRange->fStart(), mRange->fEnd());
     return list;
 }
 
@@ -281,9 +221,7 @@ void TfrmPaymentsReport::pPrintReport(bool preview) {
 }
 
 void TfrmPaymentsReport::pExportCsv() {
-    QString name = QStringLiteral("Payments ") + mStartMonth.toString(QStringLiteral("yyyy-MM"));
-    if (mEndMonth != mStartMonth)
-        name += QStringLiteral(" to ") + mEndMonth.toString(QStringLiteral("yyyy-MM"));
+    const QString name = QStringLiteral("Payments ") + mRange->fFileNamePart();
     const QString path = fExportFilePath(this, QStringLiteral("Export CSV"), name + QStringLiteral(".csv"),
                                          QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())

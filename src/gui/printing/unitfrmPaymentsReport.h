@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 class QTreeWidget;
+class TMonthRange;
 
 class TfrmPaymentsReport : public TPainterDialog {
     Q_OBJECT
@@ -33,8 +34,6 @@ public:
 
 private:
     void FormShow() override;
-    // Tag 1 to 4 moves the start or end month back or on; 0 only shows the mode chosen.
-    void pSetRange(int tag);
     void pViewReport();
     void pPrintReport(bool preview);
     void pExportCsv();
@@ -43,15 +42,8 @@ private:
     QToolBar* ToolBarPaymentsReport;
     QGroupBox* RadioGroupPaymentsMode;
     QButtonGroup* grpPaymentsMode;
-    QLabel* lblDateStart;
-    QLabel* lblDateEnd;
-    QPushButton* btnStartDateBack;
-    QPushButton* btnStartDateNext;
-    QPushButton* btnEndDateBack;
-    QPushButton* btnEndDateNext;
+    TMonthRange* mRange;
     QTreeWidget* ListViewPayments;
 
-    QDate mStartMonth;
-    QDate mEndMonth;
     QList<TrecPaymentReceived> mPayments;
 };

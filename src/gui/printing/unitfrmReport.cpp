@@ -6,6 +6,7 @@
 #include "unitCsv.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
+#include "unitMonthRange.h"
 #include "unitVariables.h"
 #include "unitWindowKit.h"
 
@@ -46,18 +47,6 @@ constexpr double kChartHeight = 3.6;
 constexpr int kChartLogicalDpi = 96;
 constexpr int kChartScale = 2;
 
-QPushButton* monthButton(const QString& caption, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    pSetHint(button, caption.startsWith(QLatin1String("<<")) ? QStringLiteral("Previous Month")
-                                                             : QStringLiteral("Next Month"));
-    return button;
-}
-
-QDate firstOfMonth(const QDate& date) {
-    return QDate(date.year(), date.month(), 1);
-}
 } // namespace
 
 TfrmReport::TfrmReport(QWidget* parent) : TPainterDialog(parent) {
@@ -106,39 +95,12 @@ TfrmReport::TfrmReport(QWidget* parent) : TPainterDialog(parent) {
     }
     modeLayout->addStretch(1);
 
-    auto* start = new QGroupBox(QStringLiteral("Start Date"), this);
-    start->setObjectName(QStringLiteral("gbxStartDate"));
-    lblDateStart = new QLabel(start);
-    lblDateStart->setObjectName(QStringLiteral("lblDateStart"));
-    lblDateStart->setAlignment(Qt::AlignCenter);
-    btnStartDateBack = monthButton(QStringLiteral("<< Back"), start, "btnStartDateBack");
-    btnStartDateNext = monthButton(QStringLiteral("Next >>"), start, "btnStartDateNext");
-    auto* end = new QGroupBox(QStringLiteral("End Date"), this);
-    end->setObjectName(QStringLiteral("gbxEndDate"));
-    lblDateEnd = new QLabel(end);
-    lblDateEnd->setObjectName(QStringLiteral("lblDateEnd"));
-    lblDateEnd->setAlignment(Qt::AlignCenter);
-    btnEndDateBack = monthButton(QStringLiteral("<< Back"), end, "btnEndDateBack");
-    btnEndDateNext = monthButton(QStringLiteral("Next >>"), end, "btnEndDateNext");
-    for (auto [box, label, back, next] : {std::tuple{start, lblDateStart, btnStartDateBack, btnStartDateNext},
-                                          std::tuple{end, lblDateEnd, btnEndDateBack, btnEndDateNext}}) {
-        auto* grid = new QGridLayout(box);
-        grid->addWidget(label, 0, 0, 1, 2);
-        grid->addWidget(back, 1, 0);
-        grid->addWidget(next, 1, 1);
-        // Screen readers announce the month with the buttons that move it.
-        back->setAccessibleDescription(box->title());
-        next->setAccessibleDescription(box->title());
-    }
-
-    const std::pair<QPushButton*, int> tags[] = {
-        {btnStartDateBack, 1}, {btnStartDateNext, 2}, {btnEndDateBack, 3}, {btnEndDateNext, 4}};
-    for (const auto& [button, tag] : tags)
-        connect(button, &QPushButton::clicked, this, fCommand([this, tag = tag] { pSetReportType(tag); }));
+    mRange = new TMonthRange(this);
+    connect(mRange, &TMonthRange::moved, this, fCommand([this] { pSetReportType(); }));
     for (QButtonGroup* group : {grpReportType, grpItemizedSummery})
         connect(group, &QButtonGroup::idToggled, this, fCommand([this](int, bool checked) {
                     if (checked)
-                        pSetReportType(0);
+                        pSetReportType();
                 }));
 
     ListViewReport = new QTreeWidget(this);
@@ -173,8 +135,8 @@ TfrmReport::TfrmReport(QWidget* parent) : TPainterDialog(parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(RadioGroupReportType);
     top->addWidget(RadioGroupItemizedSummery);
-    top->addWidget(start);
-    top->addWidget(end);
+    top->addWidget(mRange->fStartBox());
+    top->addWidget(mRange->fEndBox());
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(ToolBarReport);
@@ -202,8 +164,7 @@ void TfrmReport::FormShow() {
 
 void TfrmReport::pShowFormInformation() {
     setWindowTitle(QStringLiteral("Reports"));
-    mStartMonth = firstOfMonth(fToday());
-    mEndMonth = mStartMonth;
+    mRange->pSetRange(fToday(), fToday());
     mTaxTitles = fTaxTitles();
     mReportType = srSalesAndTax;
     mSummary = true;
@@ -213,36 +174,16 @@ void TfrmReport::pShowFormInformation() {
     grpItemizedSummery->button(0)->setChecked(true);
 }
 
-void TfrmReport::pSetReportType(int tag) {
+void TfrmReport::pSetReportType() {
     mReportType = grpReportType->checkedId() + 1;
     mSummary = grpItemizedSummery->checkedId() == 0;
-    switch (tag) {
-    case 1:
-        mStartMonth = mStartMonth.addMonths(-1);
-        break;
-    case 2:
-        mStartMonth = mStartMonth.addMonths(1);
-        break;
-    case 3:
-        mEndMonth = mEndMonth.addMonths(-1);
-        break;
-    case 4:
-        mEndMonth = mEndMonth.addMonths(1);
-        break;
-    default:
-        break;
-    }
     pVeiwReport();
 }
 
 void TfrmReport::pVeiwReport() {
-    if (mEndMonth < mStartMonth)
-        mEndMonth = mStartMonth;
-    lblDateStart->setText(fMonthYearText(mStartMonth));
-    lblDateEnd->setText(fMonthYearText(mEndMonth));
-    setWindowTitle(fSalesReportCaption(mStartMonth, mEndMonth));
+    setWindowTitle(fSalesReportCaption(mRange->fStart(), mRange->fEnd()));
     // Read first: a failing query leaves the list as it was.
-    const QList<TrecLedgerMonth> months = fLedgerMonths(mStartMonth, mEndMonth);
+    const QList<TrecLedgerMonth> months = fLedgerMonths(mRange->fStart(), mRange->fEnd());
     mMonths = months;
     mRows = fSalesReportRows(mMonths, mReportType, mSummary);
     ListViewReport->clear();
@@ -410,10 +351,8 @@ void TfrmReport::pPrintReport(bool preview) {
 
 void TfrmReport::pExportCsv() {
     const char* const titles[] = {"Sales and Tax Report", "Sales Report", "Tax Report"};
-    QString name = QLatin1String(titles[std::clamp(mReportType, 1, 3) - 1]) + QStringLiteral(" ") +
-                   mStartMonth.toString(QStringLiteral("yyyy-MM"));
-    if (mEndMonth != mStartMonth)
-        name += QStringLiteral(" to ") + mEndMonth.toString(QStringLiteral("yyyy-MM"));
+    const QString name = QLatin1String(titles[std::clamp(mReportType, 1, 3) - 1]) + QStringLiteral(" ") +
+                         mRange->fFileNamePart();
     const QString path = fExportFilePath(this, QStringLiteral("Export CSV"), name + QStringLiteral(".csv"),
                                          QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())

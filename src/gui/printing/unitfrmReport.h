@@ -20,6 +20,7 @@ class QPushButton;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class TMonthRange;
 
 class TfrmReport : public TPainterDialog {
     Q_OBJECT
@@ -42,8 +43,8 @@ protected:
 private:
     void FormShow() override;
     void pShowFormInformation();
-    // Type and mode from the radio groups; tag 1 to 4 moves the start or end month back or on.
-    void pSetReportType(int tag);
+    // Type and mode from the radio groups, then the report of the months chosen.
+    void pSetReportType();
     void pVeiwReport();
     void pResizeListBoxReport();
     void pAllowPrinting();
@@ -58,18 +59,11 @@ private:
     QButtonGroup* grpReportType;
     QGroupBox* RadioGroupItemizedSummery;
     QButtonGroup* grpItemizedSummery;
-    QLabel* lblDateStart;
-    QLabel* lblDateEnd;
-    QPushButton* btnStartDateBack;
-    QPushButton* btnStartDateNext;
-    QPushButton* btnEndDateBack;
-    QPushButton* btnEndDateNext;
+    TMonthRange* mRange;
     QSplitter* SplitterReport;
     QTreeWidget* ListViewReport;
     QChartView* ChartReport;
 
-    QDate mStartMonth;
-    QDate mEndMonth;
     int mReportType = srSalesAndTax;
     bool mSummary = true;
     std::array<QString, 3> mTaxTitles;
