@@ -14,6 +14,8 @@
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
+#include "unitHomePanel.h"
+#include "unitHomeView.h"
 #include "unitSavedDocuments.h"
 #include "unitfrmInvoiceMaintenance.h"
 
@@ -202,6 +204,104 @@ double plainListFloor(int runs, const char* where) {
     return ms;
 }
 
+// The home view's statements as plain SQLite gives them: the same rows, every column read.
+double plainHomeFloor(int runs, const QDate& today) {
+    const QByteArray path = fDatabasePath().toUtf8();
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    const QByteArray documents = fHomeDocumentsSql().toUtf8();
+    const QByteArray ledger = fHomeLedgerSql().toUtf8();
+    const QByteArray activities = fHomeActivitiesSql().toUtf8();
+    const double ms = medianMs(runs, nullptr, [&] {
+        qint64 sum = 0;
+        const auto readAll = [&](sqlite3_stmt* q) {
+            while (sqlite3_step(q) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(q); ++c)
+                    sum += sqlite3_column_bytes(q, c) + (sqlite3_column_text(q, c) ? 1 : 0);
+            sqlite3_finalize(q);
+        };
+        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        sqlite3_stmt* q = nullptr;
+        check(sqlite3_prepare_v2(db, documents.constData(), -1, &q, nullptr), db);
+        readAll(q);
+        check(sqlite3_prepare_v2(db, ledger.constData(), -1, &q, nullptr), db);
+        sqlite3_bind_int(q, 1, today.year());
+        sqlite3_bind_int(q, 2, today.month());
+        readAll(q);
+        check(sqlite3_prepare_v2(db, activities.constData(), -1, &q, nullptr), db);
+        sqlite3_bind_int(q, 1, today.year());
+        sqlite3_bind_int(q, 2, today.year());
+        sqlite3_bind_int(q, 3, today.dayOfYear());
+        readAll(q);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        Q_UNUSED(sum);
+    });
+    sqlite3_close_v2(db);
+    return ms;
+}
+
+// The home view on the whole file: its reading against the floor, and the main window's refresh as the
+// user waits for it. The file gets the mix of a working business first: of every eight estimates three
+// were declined, one accepted, one is a work order, one became an unpaid invoice, two still wait, one
+// of those sent; every third paid invoice is unpaid again.
+void benchHomeView(int documents) {
+    {
+        TDatabase db = OpenCompanyDatabase();
+        TTransaction transaction(db);
+        // Estimates end in 1 to 4 and 6 to 9 (the fill's paid invoices in 0 and 5).
+        const char* const mix[] = {
+            "INSERT INTO tblEstimateAnswer(intInvNumber,strDeclinedDate) SELECT intInvNumber,strInvDate FROM "
+            "tblInvHeader WHERE strInvName = 'Estimate' AND intInvNumber % 10 IN (1, 2, 3)",
+            "INSERT INTO tblEstimateAnswer(intInvNumber,strAcceptedDate) SELECT intInvNumber,strInvDate FROM "
+            "tblInvHeader WHERE strInvName = 'Estimate' AND intInvNumber % 10 = 4",
+            "INSERT INTO tblEstimateAnswer(intInvNumber,strSentDate) SELECT intInvNumber,strInvDate FROM "
+            "tblInvHeader WHERE strInvName = 'Estimate' AND intInvNumber % 10 = 8",
+            "UPDATE tblInvHeader SET strInvName = 'Work Order' WHERE strInvName = 'Estimate' AND "
+            "intInvNumber % 10 "
+            "= 6",
+            "UPDATE tblInvHeader SET strInvName = 'Invoice' WHERE strInvName = 'Estimate' AND intInvNumber % "
+            "10 = 7",
+        };
+        for (const char* sql : mix)
+            Execute(db, QLatin1String(sql));
+        Execute(db, QStringLiteral("UPDATE tblInvHeader SET strPaidInFull = '0' WHERE strInvName = 'Invoice' "
+                                   "AND strPaidInFull = '-1' AND intInvNumber % 3 = 0"));
+        transaction.commit();
+    }
+    const QDate today(2012, 12, 1);
+    TrecHomeView view;
+    const double read = medianMs(21, nullptr, [&] { view = fReadHomeView(today, true); });
+    const double floor = plainHomeFloor(21, today);
+    qsizetype unpaid = 0;
+    for (const auto& group : view.unpaid)
+        unpaid += group.size();
+    double refresh = 0;
+    {
+        THomePanel panel;
+        panel.resize(1200, 800);
+        panel.show();
+        QCoreApplication::processEvents();
+        std::vector<double> times;
+        for (int i = 0; i < 11; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            panel.pRefresh();
+            QCoreApplication::processEvents();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        refresh = times.back();
+    }
+    out << Qt::endl
+        << "Home view (" << documents << " documents: " << view.waitingEstimates.size()
+        << " estimates waiting, " << view.acceptedEstimates.size() << " accepted, " << view.workOrders.size()
+        << " work orders, " << unpaid << " unpaid invoices):" << Qt::endl;
+    out.setRealNumberPrecision(3);
+    out << "  reading the view:                   " << read << "   floor " << floor << ", ratio "
+        << read / floor << "   (target within 2)" << Qt::endl;
+    out << "  slowest refresh of the main window's view: " << refresh << "   (target < 100 ms)" << Qt::endl;
+}
+
 int fRunPdfBench(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -345,6 +445,8 @@ int main(int argc, char** argv) {
             << " MB, a compacted copy " << compacted / 1e6
             << " MB: " << 100.0 * double(grown - compacted) / double(compacted)
             << " % larger   (target within 10 %)" << Qt::endl;
+
+        benchHomeView(documents);
     } catch (const EPainterError& e) {
         out << "error: " << e.message() << Qt::endl;
         return 1;

@@ -99,6 +99,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::InvoiceSettingsPages:
     case TFeature::PaintOrder:
     case TFeature::PaymentsReport:
+    case TFeature::HomeView:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

@@ -77,6 +77,7 @@ enum class TFeature {
     BasicCustomerWindow,  // Basic: the short customer window
     PaintOrder,           // Standard and Pro: paint, primer and wallpaper from the work sheets' dimensions
     PaymentsReport, // Standard and Pro: the money received, by month and method (Basic keeps no documents)
+    HomeView,       // Standard and Pro: the main window shows what needs doing (Basic keeps no documents)
 };
 bool fOffers(TFeature feature);
 bool fEditionOffers(TEdition edition, TFeature feature);

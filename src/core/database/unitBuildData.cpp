@@ -451,6 +451,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fMoneyTablesStatements())
         b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fEstimateAnswerStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -504,6 +506,25 @@ std::vector<TrecBuildStatement> fMoneyTablesStatements() {
          {"CREATE INDEX IF NOT EXISTS idxLedgerPostingNumber ON tblLedgerPosting (intInvNumber);",
           "CREATE INDEX IF NOT EXISTS idxLedgerPostingMonth ON tblLedgerPosting (intPostYear, intPostMonth);",
           "CREATE INDEX IF NOT EXISTS idxPaymentNumber ON tblPayment (intInvNumber);"})
+        b.statements.push_back({QLatin1String(index), {}});
+    return std::move(b.statements);
+}
+
+std::vector<TrecBuildStatement> fEstimateAnswerStatements() {
+    TBuilder b;
+    b.ifMissing = true;
+    b.create(QStringLiteral("tblEstimateAnswer"), decl({{"intEstAnswerID", K},
+                                                        {"intInvNumber", I},
+                                                        {"strSentDate", T},
+                                                        {"strAcceptedDate", T},
+                                                        {"strDeclinedDate", T},
+                                                        {"strFollowUpDate", T}}));
+    // One answer per estimate, read by number. The home view finds estimates, work orders and unpaid
+    // invoices by kind (compared upper-cased) and paid flag, and the coming planner days by date.
+    for (const char* index :
+         {"CREATE UNIQUE INDEX IF NOT EXISTS idxEstimateAnswerNumber ON tblEstimateAnswer (intInvNumber);",
+          "CREATE INDEX IF NOT EXISTS idxInvHeaderKind ON tblInvHeader (UPPER(strInvName), strPaidInFull);",
+          "CREATE INDEX IF NOT EXISTS idxPlannerDay ON tblPlanner (intActYear, intActDayOfYear);"})
         b.statements.push_back({QLatin1String(index), {}});
     return std::move(b.statements);
 }

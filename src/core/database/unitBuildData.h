@@ -23,3 +23,7 @@ std::vector<TrecBuildStatement> fPaintOrderSettingsStatements();
 // The recorded ledger postings and the payments of documents (tables and their indexes), added to an
 // older file as they are to a new one.
 std::vector<TrecBuildStatement> fMoneyTablesStatements();
+
+// The answers to estimates (sent, accepted, declined, follow-up) and the indexes the home view reads
+// by, added to an older file as they are to a new one.
+std::vector<TrecBuildStatement> fEstimateAnswerStatements();

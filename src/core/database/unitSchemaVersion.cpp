@@ -67,6 +67,13 @@ void paymentsAndPostings(TDatabase& db) {
     pCarryMoneyForward(db);
 }
 
+// Estimates keep their answers (sent, accepted, declined, follow-up); the home view's indexes. Adds
+// only what is missing and changes no row.
+void estimateAnswers(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fEstimateAnswerStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -81,6 +88,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &paymentsAndPostings,
      {QStringLiteral("tblLedgerPosting"), QStringLiteral("tblPayment"), QStringLiteral("tblPaymentSettings")},
+     true},
+    {6,
+     QStringLiteral("estimate answers"),
+     true,
+     &estimateAnswers,
+     {QStringLiteral("tblEstimateAnswer")},
      true},
 };
 } // namespace

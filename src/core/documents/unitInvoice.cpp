@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitHomeView.h"
 #include "unitLedger.h"
 #include "unitNotices.h"
 #include "unitPainterData.h"
@@ -511,6 +512,7 @@ void pSaveInvoice() {
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
     if (deleted)
         compactAfterCommit(db, QStringLiteral("%1 %2 was saved.").arg(header.strInvName).arg(number));
+    pDocumentsChanged();
 }
 
 void pDeleteInvoice() {
@@ -524,11 +526,13 @@ void pDeleteInvoice() {
         TTransaction transaction(db);
         pTakeBackDocument(db, number);
         pDeletePayments(db, number);
+        pDeleteEstimateAnswer(db, number);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();
     }
     compactAfterCommit(db, QStringLiteral("%1 %2 was deleted.").arg(gInvHeader.strInvName).arg(number));
+    pDocumentsChanged();
 }
 
 void pCarryMoneyForward(TDatabase& db) {
@@ -594,6 +598,7 @@ void renameKind(int invNumber, const QString& kind) {
     TDatabase db = OpenCompanyDatabase();
     Execute(db, QStringLiteral("UPDATE tblInvHeader SET strInvName = ? WHERE intInvNumber = ?;"),
             {kind, invNumber});
+    pDocumentsChanged();
 }
 
 QString referenceTo(const TrecInvHeader& header) {
@@ -645,4 +650,5 @@ void pSetRecurring(int invNumber, bool recurring) {
     TDatabase db = OpenCompanyDatabase();
     Execute(db, QStringLiteral("UPDATE tblInvHeader SET strRecurring = ? WHERE intInvNumber = ?;"),
             {recurring, invNumber});
+    pDocumentsChanged();
 }

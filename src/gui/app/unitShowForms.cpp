@@ -38,10 +38,22 @@ QWidget* fLauncherParent() {
 }
 
 namespace {
+// The main window follows what a window changed once the user is back in it.
+void refreshMainWindow() {
+    if (QApplication::activeModalWidget())
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TfrmMain*>(w))
+            main->pRefreshAfterWindow();
+}
+
 // Shown modally and freed when it closes, also when showing fails.
 template <typename TWindow> void showModal() {
-    std::unique_ptr<TWindow> window(new TWindow(fLauncherParent()));
-    window->exec();
+    {
+        std::unique_ptr<TWindow> window(new TWindow(fLauncherParent()));
+        window->exec();
+    }
+    refreshMainWindow();
 }
 } // namespace
 
@@ -122,27 +134,16 @@ void pShowDocumentEditor(bool newDocument) {
     }
 }
 
-namespace {
-// The main window's recurring group follows what the saved documents window changed.
-void refreshMainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<TfrmMain*>(w))
-            main->pRefreshRecurring();
-}
-} // namespace
-
 void pShowSavedDocuments() {
     gShowUnpaidOnly = false;
     gCurrentWindowKind = wkSavedDocuments;
     showModal<TfrmInvoiceMaintenance>();
-    refreshMainWindow();
 }
 
 void pShowUnpaidDocuments() {
     gShowUnpaidOnly = true;
     gCurrentWindowKind = wkSavedDocuments;
     showModal<TfrmInvoiceMaintenance>();
-    refreshMainWindow();
 }
 
 void pShowManualInvoice() {

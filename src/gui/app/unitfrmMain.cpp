@@ -7,6 +7,7 @@
 #include "unitClock.h"
 #include "unitCommandGuard.h"
 #include "unitDataModImages.h"
+#include "unitHomePanel.h"
 #include "unitModPrintData.h"
 #include "unitPlanner.h"
 #include "unitRecurring.h"
@@ -201,7 +202,25 @@ void TfrmMain::pCreateCentralArea() {
     layout->setContentsMargins(32, 28, 32, 24);
     layout->addWidget(title);
     layout->addWidget(maker);
-    layout->addStretch(1);
+    // The editions that keep documents open on what needs doing; Basic keeps its plain window.
+    if (fOffers(TFeature::HomeView)) {
+        layout->setContentsMargins(16, 12, 16, 12);
+        QFont smaller = title->font();
+        smaller.setPointSizeF(smaller.pointSizeF() / 1.6);
+        title->setFont(smaller);
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(title);
+        heading->addSpacing(12);
+        heading->addWidget(maker, 0, Qt::AlignBottom);
+        heading->addStretch(1);
+        layout->removeWidget(title);
+        layout->removeWidget(maker);
+        layout->addLayout(heading);
+        PanelHome = new THomePanel(central);
+        layout->addWidget(PanelHome, 1);
+    } else {
+        layout->addStretch(1);
+    }
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(GroupBoxRecurring);
     bottom->addStretch(1);
@@ -225,6 +244,8 @@ void TfrmMain::showEvent(QShowEvent* event) {
         actAutomaticBackup->setChecked(fAutomaticBackupEnabled());
     }
     fRunCommand([this] { pRefreshRecurring(); });
+    if (PanelHome)
+        fRunCommand([this] { PanelHome->pRefresh(); });
     pFormPreSetData();
     pHideEditionFeatures();
 }
@@ -264,6 +285,12 @@ void TfrmMain::pRefreshRecurring() {
     btnPrintRecurring->setEnabled(fRecurringInvoiceCount() > 0);
     const QString last = fRecurringLastPrinted();
     lblRecurringLastPrinted->setText(last.isEmpty() ? QStringLiteral(" Never") : last);
+}
+
+void TfrmMain::pRefreshAfterWindow() {
+    fRunCommand([this] { pRefreshRecurring(); });
+    if (PanelHome)
+        fRunCommand([this] { PanelHome->pRefresh(); });
 }
 
 void TfrmMain::pFormPreSetData() {

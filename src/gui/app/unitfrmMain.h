@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
+class THomePanel;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
 
     // Enables Print Recurring by the saved recurring invoices and shows the last printing date.
     void pRefreshRecurring();
+    // After a window closed: the recurring group and the home view show what holds now.
+    void pRefreshAfterWindow();
+    // The home view; null in the edition without it.
+    THomePanel* homePanel() const { return PanelHome; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,5 +67,6 @@ private:
     QGroupBox* GroupBoxRecurring;
     QLabel* lblRecurringLastPrinted;
     QPushButton* btnPrintRecurring;
+    THomePanel* PanelHome = nullptr;
     bool mShownOnce = false;
 };

@@ -1,0 +1,95 @@
+#pragma once
+// The main window's body in the editions that keep documents: what needs doing, in titled sections.
+// Each row opens its document (Enter, double-click, Open); the row actions of a section are on its
+// buttons, its context menu and their shortcuts, which work while the section's list has the focus.
+// A row action is one line of the table in fHomeRowActions (unitHomePanel.cpp).
+
+#include "unitHomeView.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QStandardItemModel;
+class QTreeView;
+class QTreeWidget;
+class THomeRowsModel;
+
+// The sections that list documents; a row action names those it belongs to.
+enum THomeSection : int {
+    hsWaiting = 1,    // estimates waiting for an answer
+    hsAccepted = 2,   // accepted estimates, to be converted
+    hsWorkOrders = 4, // work orders and change orders in progress
+    hsUnpaid = 8,     // unpaid invoices by age
+};
+
+class THomePanel;
+
+struct TrecHomeRowAction {
+    const char* name; // "MarkSent": the action is "act" + section + name, its button "btn" + section + name
+    QString caption;
+    QKeySequence shortcut;
+    int sections; // THomeSection values or-ed
+    std::function<void(THomePanel& panel, const TrecHomeDocument& row)> run;
+};
+
+class THomePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit THomePanel(QWidget* parent = nullptr);
+    ~THomePanel() override;
+
+    // Reads everything again from the file; the current row of each list stays on its document
+    // while it is listed.
+    void pRefresh();
+    const TrecHomeView& view() const { return mView; }
+
+    // The dates the answer and follow-up actions use (today and a week on, until changed).
+    QDate fAnswerDate() const;
+    QDate fFollowUpDate() const;
+
+private:
+    struct TSection {
+        THomeSection kind;
+        QString key; // "EstimatesWaiting"
+        QGroupBox* group = nullptr;
+        QTreeView* list = nullptr;
+        QList<QAction*> actions;
+    };
+    QGroupBox* pMakeSection(THomeSection kind, const QString& key, const QString& title, QTreeView* list,
+                            QWidget* extra = nullptr);
+    std::optional<TrecHomeDocument> fCurrentRow(const TSection& section) const;
+    void pRunRowAction(const TSection& section, const TrecHomeRowAction& action);
+    void pEnableActions(const TSection& section);
+    void pFillUnpaid();
+    void pFillMonth();
+    void pFillActivities();
+    void pRefreshWhenChanged();
+
+    TrecHomeView mView;
+    QList<TSection> mSections;
+    THomeRowsModel* mWaiting;
+    THomeRowsModel* mAccepted;
+    THomeRowsModel* mWorkOrders;
+    QStandardItemModel* mUnpaid;
+    QTreeView* lvwEstimatesWaiting;
+    QTreeView* lvwEstimatesAccepted;
+    QTreeView* lvwWorkOrders;
+    QTreeView* lvwUnpaidInvoices;
+    QDateEdit* dtpAnswerDate;
+    QDateEdit* dtpFollowUpDate;
+    QGroupBox* grpThisMonth;
+    QLabel* lblMonthSales;
+    QLabel* lblMonthTax;
+    QGroupBox* grpActivities = nullptr;
+    QTreeWidget* lvwActivities = nullptr;
+    int mChangedHandler = 0;
+    bool mChanged = false;
+};
+
+// Every row action of the view, in the order of the buttons.
+const QList<TrecHomeRowAction>& fHomeRowActions();
