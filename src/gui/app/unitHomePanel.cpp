@@ -304,6 +304,10 @@ THomePanel::THomePanel(QWidget* parent) : QWidget(parent) {
                                         columnCaption(hcAmount, true)});
     lvwUnpaidInvoices->setModel(mUnpaid);
     sizeColumns(lvwUnpaidInvoices, {hcNumber, hcDate, hcAge, hcCustomer, hcAmount});
+    // The invoices sit one step in under their group.
+    lvwUnpaidInvoices->setIndentation(lvwUnpaidInvoices->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    lvwUnpaidInvoices->header()->resizeSection(
+        0, lvwUnpaidInvoices->header()->sectionSize(0) + lvwUnpaidInvoices->indentation());
 
     // The dates the answers and follow-ups are given.
     auto* dates = new QWidget(this);
