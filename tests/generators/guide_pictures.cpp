@@ -9,6 +9,7 @@
 #include "unitAppPreferences.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
+#include "unitHomeView.h"
 #include "unitPlanner.h"
 #include "unitReportRender.h"
 #include "unitShowForms.h"
@@ -110,13 +111,6 @@ void TGuidePictures::pictures() {
     storeDocument(kInvoice, QStringLiteral("Di Brown"), QStringLiteral("2/17/2026"), false);
     gNewDocument = false;
 
-    {
-        TfrmMain main;
-        main.show();
-        main.setWindowState(Qt::WindowNoState);
-        main.resize(900, 560);
-        picture(&main, QStringLiteral("main-window"));
-    }
     {
         TfrmCompanyInfo company;
         company.show();
@@ -263,6 +257,46 @@ void TGuidePictures::pictures() {
         TfrmTextEditor writer;
         writer.show();
         picture(&writer, QStringLiteral("writer"));
+    }
+
+    // The main window's home view, last, so the documents it adds show on no other picture: estimates
+    // sent and accepted (one for a customer with a long name), older unpaid invoices, a credit.
+    // The payments above were written straight into the file; a save brings Di Brown's balance along.
+    pLoadSavedDocument(TTestDataFolder::scalar(
+                           QStringLiteral("SELECT intInvNumber FROM tblInvHeader WHERE strCustFullName = "
+                                          "'Di Brown' AND strInvName = 'Invoice'"))
+                           .toInt());
+    pCalculateTotals();
+    pSaveInvoice();
+    storeDocument(kEstimate, QStringLiteral("Eve Park"), QStringLiteral("2/24/2026"), false);
+    const int sent = gInvHeader.intInvNumber;
+    pMarkEstimate(sent, TEstimateAnswer::Sent, QDate(2026, 2, 25));
+    pSetFollowUpDate(sent, QDate(2026, 3, 4));
+    pStartDocument(kEstimate, QStringLiteral("2/10/2026"));
+    gInvHeader.strCustCmpnyName =
+        QStringLiteral("Greenfield Property Management and Maintenance Services LLC");
+    lstvwInvoiceData = {fBedroom()};
+    pCalculateTotals();
+    pSaveInvoice();
+    pMarkEstimate(gInvHeader.intInvNumber, TEstimateAnswer::Accepted, QDate(2026, 2, 27));
+    storeDocument(kInvoice, QStringLiteral("Gus Lee"), QStringLiteral("12/15/2025"), false);
+    storeDocument(kInvoice, QStringLiteral("Hal Ortiz"), QStringLiteral("11/20/2025"), false);
+    storeDocument(kInvoice, QStringLiteral("Ivy Chen"), QStringLiteral("3/1/2026"), true);
+    pSetEditionForTest(TEdition::Standard);
+    {
+        TfrmMain main;
+        main.show();
+        main.setWindowState(Qt::WindowNoState);
+        main.resize(1100, 720);
+        picture(&main, QStringLiteral("main-window"));
+    }
+    pSetEditionForTest(TEdition::Pro);
+    {
+        TfrmMain main;
+        main.show();
+        main.setWindowState(Qt::WindowNoState);
+        main.resize(1100, 760);
+        picture(&main, QStringLiteral("home-view-pro"));
     }
 }
 
