@@ -127,13 +127,17 @@ QString fCentsText(qint64 cents) {
 }
 
 QString fHomeDocumentsSql() {
-    // The kind index (UPPER(strInvName), strPaidInFull) finds each part; paid invoices are never read.
+    // The kind index (UPPER(strInvName), strPaidInFull) finds each part; paid invoices are never read,
+    // nor are declined estimates. The kind comes as a number (0 estimate, 1 work order, 2 change order,
+    // 3 invoice), so no row's kind is read as text.
     return QStringLiteral(
-        "SELECT h.intInvNumber,h.strInvName,h.strInvDate,h.strCustCmpnyName,h.strCustFullName,"
-        "h.strInvTotal,a.strSentDate,a.strAcceptedDate,a.strDeclinedDate,a.strFollowUpDate "
+        "SELECT h.intInvNumber,CASE UPPER(h.strInvName) WHEN 'ESTIMATE' THEN 0 WHEN 'WORK ORDER' THEN 1 "
+        "WHEN 'CHANGE ORDER' THEN 2 ELSE 3 END,h.strInvDate,h.strCustCmpnyName,h.strCustFullName,"
+        "h.strInvTotal,a.strSentDate,a.strAcceptedDate,a.strFollowUpDate "
         "FROM tblInvHeader h LEFT JOIN tblEstimateAnswer a ON a.intInvNumber = h.intInvNumber "
-        "WHERE UPPER(h.strInvName) IN ('ESTIMATE','WORK ORDER','CHANGE ORDER') "
-        "OR (UPPER(h.strInvName) = 'INVOICE' AND h.strPaidInFull = 0 AND h.strRecurring = 0);");
+        "WHERE (UPPER(h.strInvName) IN ('WORK ORDER','CHANGE ORDER') "
+        "OR (UPPER(h.strInvName) = 'ESTIMATE' AND IFNULL(a.strDeclinedDate,'') = '') "
+        "OR (UPPER(h.strInvName) = 'INVOICE' AND h.strPaidInFull = 0 AND h.strRecurring = 0));");
 }
 
 QString fHomeLedgerSql() {
@@ -152,14 +156,13 @@ QString fHomeActivitiesSql() {
 namespace {
 enum TDocumentColumn {
     dcNumber,
-    dcKind,
+    dcKind, // 0 estimate, 1 work order, 2 change order, 3 invoice
     dcDate,
     dcCompany,
     dcName,
     dcTotal,
     dcSent,
     dcAccepted,
-    dcDeclined,
     dcFollowUp
 };
 
@@ -199,16 +202,7 @@ qint64 moneyTextCents(const QString& text, QChar point) {
     return negative ? -cents : cents;
 }
 
-enum TListedKind { lkEstimate, lkWorkOrder, lkChangeOrder, lkInvoice, lkOther };
-
-TListedKind listedKind(const QString& kind) {
-    for (const auto& [name, listed] :
-         {std::pair{&kEstimate, lkEstimate}, std::pair{&kWorkOrder, lkWorkOrder},
-          std::pair{&kChangeOrder, lkChangeOrder}, std::pair{&kInvoice, lkInvoice}})
-        if (kind.compare(*name, Qt::CaseInsensitive) == 0)
-            return listed;
-    return lkOther;
-}
+enum TListedKind { lkEstimate, lkWorkOrder, lkChangeOrder, lkInvoice };
 
 void readDocuments(TDatabase& db, TrecHomeView& view) {
     // Documents share few dates, and reading a date in the user's format is the dear part of a row.
@@ -234,9 +228,7 @@ void readDocuments(TDatabase& db, TrecHomeView& view) {
         const std::optional<QDate> date = dateOf(dateText);
         if (!date)
             continue;
-        const TListedKind kind = listedKind(q.text(dcKind));
-        if (kind == lkOther || (kind == lkEstimate && !q.text(dcDeclined).isEmpty()))
-            continue;
+        const auto kind = TListedKind(q.integer(dcKind));
         TrecHomeDocument d;
         d.intInvNumber = q.integer(dcNumber);
         d.strInvName = kind == lkEstimate    ? kEstimate

@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -137,13 +136,98 @@ private:
     QList<TrecHomeDocument> mRows;
 };
 
+// The unpaid invoices under their four age groups; the group rows carry the group's total.
+class THomeGroupsModel : public QAbstractItemModel {
+public:
+    explicit THomeGroupsModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+    static const QList<THomeColumn>& columns() {
+        static const QList<THomeColumn> all{hcNumber, hcDate, hcAge, hcCustomer, hcAmount};
+        return all;
+    }
+    void pSetView(const TrecHomeView& view) {
+        beginResetModel();
+        mRows = view.unpaid;
+        mCents = view.unpaidCents;
+        endResetModel();
+    }
+    // The invoice of a row; null for a group row.
+    const TrecHomeDocument* document(const QModelIndex& index) const {
+        if (!index.isValid() || index.internalId() == 0)
+            return nullptr;
+        const auto& rows = mRows.at(std::size_t(index.internalId() - 1));
+        return index.row() < rows.size() ? &rows.at(index.row()) : nullptr;
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (!hasIndex(row, column, parent))
+            return {};
+        return createIndex(row, column, parent.isValid() ? quintptr(parent.row() + 1) : quintptr(0));
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid() || child.internalId() == 0)
+            return {};
+        return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (!parent.isValid())
+            return kHomeAgeGroups;
+        if (parent.internalId() != 0 || parent.column() != 0)
+            return 0;
+        return int(mRows.at(std::size_t(parent.row())).size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return int(columns().size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        if (index.internalId() == 0) {
+            const auto group = THomeAgeGroup(index.row());
+            const qsizetype count = mRows.at(std::size_t(group)).size();
+            if ((role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && index.column() == 0)
+                return QStringLiteral("%1: %2 (%3 %4)")
+                    .arg(fHomeAgeGroupTitle(group), fCentsText(mCents.at(std::size_t(group))))
+                    .arg(count)
+                    .arg(count == 1 ? QStringLiteral("invoice") : QStringLiteral("invoices"));
+            if (role == Qt::FontRole) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        }
+        const TrecHomeDocument* d = document(index);
+        if (!d)
+            return {};
+        const THomeColumn column = columns().at(index.column());
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+            return cellText(*d, column);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(rightAligned(column) ? Qt::AlignRight | Qt::AlignVCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columns().size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return columnCaption(columns().at(section), true);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(rightAligned(columns().at(section))
+                                           ? Qt::AlignRight | Qt::AlignVCenter
+                                           : Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+
+private:
+    std::array<QList<TrecHomeDocument>, kHomeAgeGroups> mRows{};
+    std::array<qint64, kHomeAgeGroups> mCents{};
+};
+
 // ---------------------------------------------------------------------------------------------
 // The row actions
 
 namespace {
 constexpr int kDocumentSections = hsWaiting | hsAccepted | hsWorkOrders | hsUnpaid;
-constexpr int kGroupRole = Qt::UserRole + 1;
-constexpr int kRowRole = Qt::UserRole + 2;
 
 QString documentName(const TrecHomeDocument& row) {
     return row.strInvName + QLatin1Char(' ') + QString::number(row.intInvNumber);
@@ -298,16 +382,14 @@ THomePanel::THomePanel(QWidget* parent) : QWidget(parent) {
     sizeColumns(lvwWorkOrders, mWorkOrders->columns());
     lvwUnpaidInvoices = makeList(this, "lvwUnpaidInvoices");
     lvwUnpaidInvoices->setRootIsDecorated(true);
-    mUnpaid = new QStandardItemModel(0, 5, this);
-    mUnpaid->setHorizontalHeaderLabels({columnCaption(hcNumber, true), columnCaption(hcDate, true),
-                                        columnCaption(hcAge, true), columnCaption(hcCustomer, true),
-                                        columnCaption(hcAmount, true)});
+    mUnpaid = new THomeGroupsModel(this);
     lvwUnpaidInvoices->setModel(mUnpaid);
     sizeColumns(lvwUnpaidInvoices, {hcNumber, hcDate, hcAge, hcCustomer, hcAmount});
     // The invoices sit one step in under their group.
-    lvwUnpaidInvoices->setIndentation(lvwUnpaidInvoices->fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    lvwUnpaidInvoices->header()->resizeSection(
-        0, lvwUnpaidInvoices->header()->sectionSize(0) + lvwUnpaidInvoices->indentation());
+    lvwUnpaidInvoices->setIndentation(
+        lvwUnpaidInvoices->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    lvwUnpaidInvoices->header()->resizeSection(0, lvwUnpaidInvoices->header()->sectionSize(0) +
+                                                      lvwUnpaidInvoices->indentation());
 
     // The dates the answers and follow-ups are given.
     auto* dates = new QWidget(this);
@@ -496,13 +578,8 @@ std::optional<TrecHomeDocument> THomePanel::fCurrentRow(const TSection& section)
     if (!current.isValid())
         return std::nullopt;
     if (section.kind == hsUnpaid) {
-        const QModelIndex first = current.siblingAtColumn(0);
-        const QVariant group = first.data(kGroupRole);
-        if (!first.parent().isValid() || !group.isValid())
-            return std::nullopt;
-        const auto& rows = mView.unpaid.at(std::size_t(group.toInt()));
-        const int row = first.data(kRowRole).toInt();
-        return row >= 0 && row < rows.size() ? std::optional(rows.at(row)) : std::nullopt;
+        const TrecHomeDocument* d = mUnpaid->document(current);
+        return d ? std::optional(*d) : std::nullopt;
     }
     const auto* model = static_cast<const THomeRowsModel*>(section.list->model());
     if (current.row() >= model->rows().size())
@@ -591,39 +668,9 @@ void THomePanel::pRefresh() {
 }
 
 void THomePanel::pFillUnpaid() {
-    mUnpaid->removeRows(0, mUnpaid->rowCount());
-    for (int g = 0; g < kHomeAgeGroups; ++g) {
-        const auto group = THomeAgeGroup(g);
-        const QList<TrecHomeDocument>& rows = mView.unpaid.at(std::size_t(g));
-        const QString title =
-            QStringLiteral("%1: %2 (%3 %4)")
-                .arg(fHomeAgeGroupTitle(group), fCentsText(mView.unpaidCents.at(std::size_t(g))))
-                .arg(rows.size())
-                .arg(rows.size() == 1 ? QStringLiteral("invoice") : QStringLiteral("invoices"));
-        auto* groupItem = new QStandardItem(title);
-        groupItem->setEditable(false);
-        QFont bold = groupItem->font();
-        bold.setBold(true);
-        groupItem->setFont(bold);
-        for (int r = 0; r < rows.size(); ++r) {
-            const TrecHomeDocument& d = rows.at(r);
-            QList<QStandardItem*> cells;
-            for (THomeColumn column : {hcNumber, hcDate, hcAge, hcCustomer, hcAmount}) {
-                auto* cell = new QStandardItem(cellText(d, column));
-                cell->setEditable(false);
-                if (rightAligned(column))
-                    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (column == hcCustomer)
-                    cell->setToolTip(d.customer);
-                cells << cell;
-            }
-            cells.first()->setData(g, kGroupRole);
-            cells.first()->setData(r, kRowRole);
-            groupItem->appendRow(cells);
-        }
-        mUnpaid->appendRow(groupItem);
+    mUnpaid->pSetView(mView);
+    for (int g = 0; g < kHomeAgeGroups; ++g)
         lvwUnpaidInvoices->setFirstColumnSpanned(g, QModelIndex(), true);
-    }
     lvwUnpaidInvoices->expandAll();
 }
 

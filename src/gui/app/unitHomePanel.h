@@ -14,9 +14,9 @@ class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QStandardItemModel;
 class QTreeView;
 class QTreeWidget;
+class THomeGroupsModel;
 class THomeRowsModel;
 
 // The sections that list documents; a row action names those it belongs to.
@@ -75,7 +75,7 @@ private:
     THomeRowsModel* mWaiting;
     THomeRowsModel* mAccepted;
     THomeRowsModel* mWorkOrders;
-    QStandardItemModel* mUnpaid;
+    THomeGroupsModel* mUnpaid;
     QTreeView* lvwEstimatesWaiting;
     QTreeView* lvwEstimatesAccepted;
     QTreeView* lvwWorkOrders;
