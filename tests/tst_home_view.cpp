@@ -153,6 +153,11 @@ QString answerText(int number) {
         QLatin1Char('|'));
 }
 
+// Waits until the view shows what its reads found.
+void settle(const TfrmMain& w) {
+    QTRY_VERIFY(!w.homePanel()->fReading());
+}
+
 // Runs check on the next modal dialog once it shows.
 void onNextModal(std::function<void(QWidget*)> check) {
     QTimer::singleShot(0, [check] {
@@ -315,6 +320,7 @@ void TestHomeView::theWindowShowsTheSections() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     w.setWindowState(Qt::WindowNoState);
     w.resize(1000, 700);
     QCoreApplication::processEvents();
@@ -406,6 +412,7 @@ void TestHomeView::rowActionsFromTheKeyboard() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     // The answer dates are today's and a week on until the user changes them.
     auto* answerDate = control<QDateEdit>(&w, "dtpAnswerDate");
     auto* followUp = control<QDateEdit>(&w, "dtpFollowUpDate");
@@ -419,6 +426,7 @@ void TestHomeView::rowActionsFromTheKeyboard() {
     for (int answer : answers)
         MessageBoxSeam::queueAnswer(TMessageResult(answer));
     QTest::keyClick(view, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+    settle(w);
     QCOMPARE(MessageBoxSeam::shown(), question.isEmpty()
                                           ? QStringList()
                                           : QStringList{QStringLiteral("Question: ") + question.arg(number)});
@@ -463,6 +471,7 @@ void TestHomeView::paymentAndOpeningFromARow() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     QTreeView* unpaid = list(&w, "lvwUnpaidInvoices");
     goToRow(unpaid, f.inv31);
     bool seen = false;
@@ -476,6 +485,7 @@ void TestHomeView::paymentAndOpeningFromARow() {
     // The balance reaches 0.00: the window asks whether the invoice is paid in full.
     MessageBoxSeam::queueAnswer(QMessageBox::Yes);
     QTest::keyClick(unpaid, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    settle(w);
     QVERIFY(seen);
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{QStringLiteral("Question: The balance of Invoice %1 is 0.00. Mark it Paid In Full?")
@@ -497,6 +507,7 @@ void TestHomeView::paymentAndOpeningFromARow() {
         dialog->findChild<QAction*>(QStringLiteral("tlbtnOK"))->trigger();
     });
     QTest::mouseClick(control<QToolButton>(&w, "btnUnpaidInvoicesRecordPayment"), Qt::LeftButton);
+    settle(w);
     const QAbstractItemModel* model = unpaid->model();
     const QModelIndex current = unpaid->currentIndex();
     QCOMPARE(current.siblingAtColumn(0).data().toString(), QString::number(f.inv61));
@@ -531,38 +542,39 @@ void TestHomeView::theViewFollowsEveryChange() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     QTreeView* waiting = list(&w, "lvwEstimatesWaiting");
     QTreeView* workOrders = list(&w, "lvwWorkOrders");
     QTreeView* unpaid = list(&w, "lvwUnpaidInvoices");
-    const auto settle = [] { QCoreApplication::processEvents(); };
 
     const int added = save(kEstimate, "12/12/2026", {fBedroom()});
-    settle();
+    settle(w);
     QVERIFY(shown(waiting).contains(QString::number(added)));
     pConvertToWorkOrder(added);
-    settle();
+    settle(w);
     QVERIFY(!shown(waiting).contains(QString::number(added)));
     QVERIFY(shown(workOrders).contains(QString::number(added)));
     pLoadSavedDocument(added);
     pDeleteInvoice();
-    settle();
+    settle(w);
     QVERIFY(!shown(workOrders).contains(QString::number(added)));
     pLoadSavedDocument(f.inv90);
     gPayments << payment("12/12/2026", 396.92);
     gInvHeader.strPaidInFull = true;
     pCalculateTotals();
     pSaveInvoice();
-    settle();
+    settle(w);
     QVERIFY(!shown(unpaid).contains(QStringLiteral("  %1").arg(f.inv90)));
 
     // A change no routine of the program told of shows once a window closes.
     TTestDataFolder::exec(
         QStringLiteral("UPDATE tblInvHeader SET strInvName = 'Invoice' WHERE intInvNumber = %1")
             .arg(f.waitingOld));
-    settle();
+    settle(w);
     QVERIFY(shown(waiting).contains(QString::number(f.waitingOld)));
     onNextModal([](QWidget* about) { about->close(); });
     w.findChild<QAction*>(QStringLiteral("actAbout"))->trigger();
+    settle(w);
     QVERIFY(!shown(waiting).contains(QString::number(f.waitingOld)));
     QVERIFY(shown(unpaid).contains(QStringLiteral("  %1").arg(f.waitingOld)));
 }
@@ -572,6 +584,7 @@ void TestHomeView::keyboardAndScreenReaderReachEveryRowAndAction() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     auto* panel = w.homePanel();
     QVERIFY(panel);
     // Every control is named; every list, button and field has a name a screen reader reads.
@@ -657,6 +670,7 @@ void TestHomeView::editions() {
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
     auto* activities = control<QTreeWidget>(&w, "lvwActivities");
     QStringList rows;
     for (int i = 0; i < activities->topLevelItemCount(); ++i)

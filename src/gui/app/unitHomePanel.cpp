@@ -4,6 +4,7 @@
 #include "unitClock.h"
 #include "unitCommandGuard.h"
 #include "unitDataEncoding.h"
+#include "unitErrors.h"
 #include "unitInvoice.h"
 #include "unitSalesTaxReport.h"
 #include "unitSavedDocuments.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -491,16 +491,13 @@ THomePanel::THomePanel(QWidget* parent) : QWidget(parent) {
         chain(lvwActivities);
 
     // What changes documents anywhere shows here once the event loop is back.
-    mChangedHandler = fAddDocumentsChangedHandler([this] {
-        if (mChanged)
-            return;
-        mChanged = true;
-        QTimer::singleShot(0, this, [this] { pRefreshWhenChanged(); });
-    });
+    mChangedHandler = fAddDocumentsChangedHandler([this] { pRefreshSoon(); });
 }
 
 THomePanel::~THomePanel() {
     pRemoveDocumentsChangedHandler(mChangedHandler);
+    if (mReader.joinable())
+        mReader.join();
 }
 
 QDate THomePanel::fAnswerDate() const {
@@ -600,18 +597,55 @@ void THomePanel::pRunRowAction(const TSection& section, const TrecHomeRowAction&
     QTreeView* list = section.list;
     // Whatever the action did before an error, the view shows what holds afterwards.
     fRunCommand([this, &action, &row] { action.run(*this, *row); });
-    fRunCommand([this] { pRefresh(); });
+    pRefreshSoon();
     list->setFocus();
 }
 
-void THomePanel::pRefreshWhenChanged() {
-    if (!mChanged)
+void THomePanel::pRefreshSoon() {
+    // One read at a time; a change during a read asks for one more after it.
+    if (mReader.joinable()) {
+        mReadAgain = true;
         return;
-    fRunCommand([this] { pRefresh(); });
+    }
+    mReadAgain = false;
+    const QDate today = fToday();
+    const bool activities = lvwActivities != nullptr;
+    mReader = std::thread([this, today, activities] {
+        std::optional<TrecHomeView> view;
+        QString error;
+        try {
+            view = fReadHomeView(today, activities);
+        } catch (const EPainterError& e) {
+            error = e.message();
+        } catch (const std::exception& e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+        // Back on the window's thread; the panel waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this, view = std::move(view), error] {
+                if (mReader.joinable())
+                    mReader.join();
+                if (view)
+                    pShowView(*view);
+                else
+                    pShowError(EDatabaseError(error));
+                if (mReadAgain)
+                    pRefreshSoon();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool THomePanel::fReading() const {
+    return mReader.joinable();
 }
 
 void THomePanel::pRefresh() {
-    mChanged = false;
+    pShowView(fReadHomeView(fToday(), lvwActivities != nullptr));
+}
+
+void THomePanel::pShowView(const TrecHomeView& view) {
     // The current document of each list, to find it again.
     QList<int> currentNumbers;
     for (const TSection& section : mSections) {
@@ -625,7 +659,7 @@ void THomePanel::pRefresh() {
         return rows;
     }();
 
-    mView = fReadHomeView(fToday(), lvwActivities != nullptr);
+    mView = view;
     mWaiting->pSetRows(mView.waitingEstimates);
     mAccepted->pSetRows(mView.acceptedEstimates);
     mWorkOrders->pSetRows(mView.workOrders);

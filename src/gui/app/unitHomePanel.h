@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <thread>
 
 class QAction;
 class QDateEdit;
@@ -43,9 +44,14 @@ public:
     explicit THomePanel(QWidget* parent = nullptr);
     ~THomePanel() override;
 
-    // Reads everything again from the file; the current row of each list stays on its document
-    // while it is listed.
+    // Reads everything again from the file and shows it; the current row of each list stays on its
+    // document while it is listed.
     void pRefresh();
+    // The same, read on a thread of its own with its own connection, so a large file never holds up
+    // the window; what it read shows once the window's event loop is back. The view refreshes so
+    // after its own actions, after any save, delete or conversion, and after a window closed.
+    void pRefreshSoon();
+    bool fReading() const;
     const TrecHomeView& view() const { return mView; }
 
     // The dates the answer and follow-up actions use (today and a week on, until changed).
@@ -68,7 +74,7 @@ private:
     void pFillUnpaid();
     void pFillMonth();
     void pFillActivities();
-    void pRefreshWhenChanged();
+    void pShowView(const TrecHomeView& view);
 
     TrecHomeView mView;
     QList<TSection> mSections;
@@ -88,7 +94,8 @@ private:
     QGroupBox* grpActivities = nullptr;
     QTreeWidget* lvwActivities = nullptr;
     int mChangedHandler = 0;
-    bool mChanged = false;
+    std::thread mReader;
+    bool mReadAgain = false;
 };
 
 // Every row action of the view, in the order of the buttons.

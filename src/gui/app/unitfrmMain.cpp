@@ -245,7 +245,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     }
     fRunCommand([this] { pRefreshRecurring(); });
     if (PanelHome)
-        fRunCommand([this] { PanelHome->pRefresh(); });
+        PanelHome->pRefreshSoon();
     pFormPreSetData();
     pHideEditionFeatures();
 }
@@ -290,7 +290,7 @@ void TfrmMain::pRefreshRecurring() {
 void TfrmMain::pRefreshAfterWindow() {
     fRunCommand([this] { pRefreshRecurring(); });
     if (PanelHome)
-        fRunCommand([this] { PanelHome->pRefresh(); });
+        PanelHome->pRefreshSoon();
 }
 
 void TfrmMain::pFormPreSetData() {
