@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Answers to estimates
@@ -246,13 +247,13 @@ void readDocuments(TDatabase& db, TrecHomeView& view) {
             d.sentDate = q.text(dcSent);
             d.acceptedDate = q.text(dcAccepted);
             d.followUpDate = q.text(dcFollowUp);
-            (d.acceptedDate.isEmpty() ? view.waitingEstimates : view.acceptedEstimates) << d;
+            (d.acceptedDate.isEmpty() ? view.waitingEstimates : view.acceptedEstimates) << std::move(d);
         } else if (kind == lkInvoice) {
             const THomeAgeGroup group = fHomeAgeGroup(d.ageDays);
             view.unpaidCents[group] += d.cents;
-            view.unpaid[group] << d;
+            view.unpaid[group] << std::move(d);
         } else {
-            view.workOrders << d;
+            view.workOrders << std::move(d);
         }
     }
     for (QList<TrecHomeDocument>* list : {&view.waitingEstimates, &view.acceptedEstimates, &view.workOrders})
