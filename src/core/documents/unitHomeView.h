@@ -93,7 +93,8 @@ struct TrecHomeView {
     QList<TrecHomeActivity> activities; // the next ones from today, when asked for
 };
 
-// Everything the view shows, on one connection.
+// Everything the view shows, on one connection of its own in one read transaction. The main window
+// calls it on a worker thread: it changes no shared state.
 TrecHomeView fReadHomeView(const QDate& today, bool withActivities);
 
 // The statements behind the view, for timing them against plain SQLite.
