@@ -99,6 +99,8 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::InvoiceSettingsPages:
     case TFeature::PaintOrder:
     case TFeature::PaymentsReport:
+    case TFeature::ProductionRates:
+    case TFeature::JobCosting:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;
