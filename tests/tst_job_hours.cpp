@@ -141,6 +141,7 @@ private slots:
     void aFaultDuringASaveLosesNothing();
 
     void priceSheetEditsTheRateBesideThePrices();
+    void documentPricesLeaveTheRatesAlone();
     void companyWindowSavesTheCrew();
     void editorShowsTheHoursOfTheSheetsAndTheJob();
     void basicShowsNoHours();
@@ -453,6 +454,36 @@ void TestJobHours::priceSheetEditsTheRateBesideThePrices() {
         QStringLiteral("0.21"));
     QCOMPARE(gProductionRates[1], qint64(16050));
     QCOMPARE(list->topLevelItem(0)->text(6), QStringLiteral("160.50 sq ft an hour per coat"));
+}
+
+void TestJobHours::documentPricesLeaveTheRatesAlone() {
+    TTestDataFolder folder;
+    pLoadCompanyData();
+    saveWorkOrder();
+    gDocumentEditorOpen = true; // the document's own prices, as Edit Saved Prices opens them
+    {
+        auto w = fShowWindow<TfrmPricePainter>();
+        clickRow(control<QTreeWidget>(w.get(), "lstPrice"), 0);
+        auto* rate = control<QLineEdit>(w.get(), "txtProductionRate");
+        QCOMPARE(rate->text(), QStringLiteral("175.00"));
+        QVERIFY(!rate->isEnabled());
+        auto* labor = control<QLineEdit>(w.get(), "txtLaborPrice");
+        labor->setFocus();
+        labor->selectAll();
+        typeText(labor, QStringLiteral("0.25"));
+        click(w.get(), "actSave");
+    }
+    gDocumentEditorOpen = false;
+    QCOMPARE(
+        TTestDataFolder::scalar(
+            QStringLiteral(
+                "SELECT dbLbrPrc FROM tblSavedPrices WHERE intPrcItemNumID = 1 AND intPrcItemInvNum = %1")
+                .arg(gInvHeader.intInvNumber)),
+        QStringLiteral("0.25"));
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT intRate FROM tblProductionRate WHERE intPrcItemNumID = 1")),
+             QStringLiteral("17500"));
+    QCOMPARE(gProductionRates, fDefaultProductionRates());
 }
 
 void TestJobHours::companyWindowSavesTheCrew() {

@@ -1,5 +1,6 @@
 #include "unitPriceData.h"
 
+#include "unitErrors.h"
 #include "unitJobHours.h"
 #include "unitSQLite.h"
 
@@ -64,6 +65,8 @@ void pSavePriceItem(int item, double laborPrice, double materialPrice, bool save
 }
 
 void pSavePriceItemAndRate(int item, double laborPrice, double materialPrice, qint64 rate) {
+    if (item < 1 || item > kRateItemCount)
+        throw EConvertError(QStringLiteral("Price item %1 has no production rate").arg(item));
     TDatabase db = OpenCompanyDatabase();
     {
         TTransaction transaction(db);

@@ -50,9 +50,15 @@ constexpr int kDescriptionLimit = 45;
 constexpr int kPriceLimit = 10;
 constexpr int kRateLimit = 8;
 
-// "175.00 sq ft an hour per coat"
+bool hasRate(int item) {
+    return item >= 1 && item <= kRateItemCount;
+}
+
+// "175.00 sq ft an hour per coat"; nothing for an item beyond the rates (a file edited elsewhere).
 QString rateCaption(int item) {
-    return fRateText(gProductionRates.at(std::size_t(item))) + QLatin1Char(' ') + fRateUnitText(item);
+    if (!hasRate(item))
+        return {};
+    return fRateText(gProductionRates[std::size_t(item)]) + QLatin1Char(' ') + fRateUnitText(item);
 }
 
 const QString kSaveQuestion = QStringLiteral("Save changes to this Price Item?");
@@ -273,15 +279,16 @@ void TfrmPricePainter::lstPriceClick(QTreeWidgetItem* item) {
         txtMatPrice->setText(fPriceForEdit(item->text(pcMatPrice)));
         lblPriceItmID->setText(item->text(pcPriceItmID));
         const int number = item->text(pcPriceItmID).toInt();
-        txtProductionRate->setText(
-            fRateText(gProductionRates.at(std::size_t(number))).remove(QLocale().groupSeparator()));
+        if (hasRate(number))
+            txtProductionRate->setText(
+                fRateText(gProductionRates[std::size_t(number)]).remove(QLocale().groupSeparator()));
         lblProductionRateUnit->setText(fRateUnitText(number));
     }
     lstPrice->setEnabled(false);
     for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice})
         field->setEnabled(true);
     // A document's own prices: its hours still come from the price sheet's rates.
-    txtProductionRate->setEnabled(!gDocumentEditorOpen);
+    txtProductionRate->setEnabled(!gDocumentEditorOpen && hasRate(item->text(pcPriceItmID).toInt()));
     actSave->setEnabled(false);
     actCancel->setEnabled(true);
     pShowToolBarButtons();
@@ -292,7 +299,7 @@ void TfrmPricePainter::pEnableSaveButton() {
     if (mLoading)
         return;
     actSave->setEnabled(!txtLaborPrice->text().isEmpty() && !txtMatPrice->text().isEmpty() &&
-                        (!txtProductionRate->isVisibleTo(this) || !txtProductionRate->text().isEmpty()));
+                        (!txtProductionRate->isEnabled() || !txtProductionRate->text().isEmpty()));
     pShowToolBarButtons();
 }
 
@@ -317,7 +324,7 @@ bool TfrmPricePainter::fSavePriceItem() {
         }
     }
     const int number = lblPriceItmID->text().toInt();
-    const bool withRate = fOffers(TFeature::ProductionRates) && !gDocumentEditorOpen;
+    const bool withRate = fOffers(TFeature::ProductionRates) && !gDocumentEditorOpen && hasRate(number);
     qint64 rate = 0;
     if (withRate && !fReadRate(txtProductionRate->text(), rate)) {
         pInformationMessage(QStringLiteral("The Production Rate \"%1\" is not a valid rate.\nEnter %2 %3.")
