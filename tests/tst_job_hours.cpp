@@ -132,6 +132,8 @@ private slots:
     void jobRoundsOnce();
     void crewDaysAndHourlyRate_data();
     void crewDaysAndHourlyRate();
+    void laborPerHourAfterDiscountAndMultiplier_data();
+    void laborPerHourAfterDiscountAndMultiplier();
     void typedRates_data();
     void typedRates();
     void olderFileIsCarriedForward();
@@ -299,6 +301,33 @@ void TestJobHours::crewDaysAndHourlyRate() {
     QCOMPARE(fCrewDays(hours, crew), FETCH(qint64, crewDays));
     QCOMPARE(fCrewWorkingDays(hours, crew), FETCH(int, workingDays));
     QCOMPARE(fHourlyRate(FETCH(qint64, laborCents), hours), FETCH(qint64, hourlyRate));
+}
+
+void TestJobHours::laborPerHourAfterDiscountAndMultiplier_data() {
+    QTest::addColumn<int>("discount");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<qint64>("hours");
+    QTest::addColumn<qint64>("hourlyRate");
+    // fBedroom: 944 / 175 + 44 / 60 + 472 / 300 = 7.700952 hours -> 7.71; labour $291.96.
+    QTest::newRow("plain") << 0 << 1 << qint64(771) << qint64(3787); // 29196 / 7.71 = 3786.77
+    // Pro's discount lowers the labour, not the hours: 262.764 -> $262.76 / 7.71 = 34.0804.
+    QTest::newRow("10 % discount") << 10 << 1 << qint64(771) << qint64(3408);
+    // Three such rooms: 23.102857 -> 23.11 hours; $875.88 / 23.11 = 37.9005.
+    QTest::newRow("three times") << 0 << 3 << qint64(2311) << qint64(3790);
+    // Both: (291.96 - 29.196) x 3 = 788.292 -> $788.29 / 23.11 = 34.1103.
+    QTest::newRow("both") << 10 << 3 << qint64(2311) << qint64(3411);
+}
+
+void TestJobHours::laborPerHourAfterDiscountAndMultiplier() {
+    TTestDataFolder folder;
+    pStartDocument(kInvoice);
+    TrecWorkSheet sheet = fBedroom();
+    sheet[wsAreaMultiplier] = QString::number(FETCH(int, multiplier));
+    const TrecHoursFigures figures =
+        fJobHoursFigures({sheet}, FETCH(int, discount), gLaborPrices, gMaterialPrices,
+                         fDefaultProductionRates(), TrecCrewSettings());
+    QCOMPARE(figures.hours, FETCH(qint64, hours));
+    QCOMPARE(figures.hourlyRate, FETCH(qint64, hourlyRate));
 }
 
 void TestJobHours::typedRates_data() {
