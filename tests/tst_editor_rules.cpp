@@ -2,6 +2,7 @@
 // information is marked as required, which commands are offered, what a sheet's choices clear, and
 // the captions of the paid-or-deposit amount, the total and Pro's recurring mark.
 #include "TestSupport.h"
+#include "unitAppInfo.h"
 #include "unitEditorRules.h"
 #include "unitPainterData.h"
 
@@ -65,6 +66,8 @@ private slots:
     void sheetLayout();
     void captions_data();
     void captions();
+    void jobHoursShown_data();
+    void jobHoursShown();
     void recurringMark_data();
     void recurringMark();
 };
@@ -337,6 +340,23 @@ void TestEditorRules::captions() {
     QCOMPARE(caption ? caption->hint : QString(), FETCH(QString, hint));
     QCOMPARE(fTotalCaption(kind, FETCH(bool, paidInFull), variantOf(FETCH(QString, variant))),
              FETCH(QString, total));
+}
+
+void TestEditorRules::jobHoursShown_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Standard") << "Standard" << int(TEdition::Standard) << true;
+    QTest::newRow("Pro") << "Pro" << int(TEdition::Pro) << true;
+    QTest::newRow("Basic has no measurements") << "Basic" << int(TEdition::Basic) << false;
+    QTest::newRow("an edition without hours") << "Standard" << int(TEdition::Basic) << false;
+}
+
+void TestEditorRules::jobHoursShown() {
+    pSetEditionForTest(FETCH(int, edition));
+    const bool shown = fShowsJobHours(variantOf(FETCH(QString, variant)));
+    pResetTestEdition();
+    QCOMPARE(shown, FETCH(bool, shown));
 }
 
 void TestEditorRules::recurringMark_data() {

@@ -87,7 +87,7 @@ void TestFirstRun::tablesInCreationOrder() {
                           "tblContractWarranty", "tblCompColorData", "tblInvHeader", "tblInvData",
                           "tblReport", "tblRecurring", "tblSavedPrices", "tblPrices", "tblPlannerSettings",
                           "tblPlanner", "tblPaintOrderSettings", "tblLedgerPosting", "tblPayment",
-                          "tblPaymentSettings", "tblEstimateAnswer"}));
+                          "tblPaymentSettings", "tblEstimateAnswer", "tblProductionRate", "tblCrewSettings"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {

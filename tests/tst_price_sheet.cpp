@@ -154,7 +154,7 @@ void TestPriceSheet::openingListsTheGeneralSheet() {
     for (int i = 0; i < list->columnCount(); ++i)
         headers << list->headerItem()->text(i);
     QCOMPARE(headers, QStringList({"Description", "Labor Price", "Material Price", "LabPrice", "MatPrice",
-                                   "PriceItmID"}));
+                                   "PriceItmID", "Production Rate"}));
     QCOMPARE(list->columnWidth(0), 345);
     QCOMPARE(list->columnWidth(1), 130);
     QCOMPARE(list->columnWidth(2), 130);

@@ -10,6 +10,8 @@
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitHomeView.h"
+#include "unitJobHours.h"
+#include "unitModPrintData.h"
 #include "unitPlanner.h"
 #include "unitReportRender.h"
 #include "unitShowForms.h"
@@ -201,6 +203,44 @@ void TGuidePictures::pictures() {
     pShowDocumentEditor(true);
     QCOMPARE(mOutputs.printed.size(), 1);
     printedPicture(mOutputs.printed.first(), QStringLiteral("printed-estimate"));
+
+    // Production rates and hours: the worked example of three rooms as a work order.
+    {
+        TfrmPricePainter prices;
+        prices.show();
+        auto* list = control<QTreeWidget>(&prices, "lstPrice");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        picture(&prices, QStringLiteral("production-rates"));
+    }
+    pStartDocument(kWorkOrder, QStringLiteral("3/2/2026"));
+    gInvHeader.strCustFullName = QStringLiteral("Ann Smith");
+    {
+        TrecWorkSheet bedroom = fBedroom();
+        bedroom[wsNumOfDoors] = QStringLiteral("1");
+        bedroom[wsNumOfDoorFrmTrm] = QStringLiteral("1");
+        bedroom[wsNumOfWindowFrmTrm] = QStringLiteral("2");
+        TrecWorkSheet front = fOutsideWall();
+        front.strWorkSheetName = QStringLiteral("Front of house");
+        lstvwInvoiceData = {
+            bedroom, fSheetFromTexts(QStringLiteral("Hall"), {"1=1", "4=20", "5=4", "6=8", "2=2", "8=1"}),
+            front};
+    }
+    pCalculateTotals();
+    pSaveInvoice();
+    gCrewSettings.printHoursOnWorkOrder = true;
+    gCurrentWindowKind = wkDocument;
+    printedPicture(modPrintData().fPrintPages({wkDocument}), QStringLiteral("printed-work-order-hours"));
+    gCrewSettings.printHoursOnWorkOrder = false;
+    gNewDocument = false;
+    onModal([](QWidget* e) {
+        auto* list = control<QTreeWidget>(e, "lstvwWorkSheetName");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        picture(e, QStringLiteral("job-hours"));
+        control<QAction>(e, "actClose")->trigger();
+    });
+    pShowDocumentEditor(false);
 
     // The Pro and Basic editors.
     pSetEditionForTest(TEdition::Pro);

@@ -100,6 +100,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::PaintOrder:
     case TFeature::PaymentsReport:
     case TFeature::HomeView:
+    case TFeature::ProductionRates:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

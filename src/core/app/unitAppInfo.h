@@ -76,8 +76,9 @@ enum class TFeature {
     WallpaperWork,        // Pro: wallpaper work is described in print
     BasicCustomerWindow,  // Basic: the short customer window
     PaintOrder,           // Standard and Pro: paint, primer and wallpaper from the work sheets' dimensions
-    PaymentsReport, // Standard and Pro: the money received, by month and method (Basic keeps no documents)
-    HomeView,       // Standard and Pro: the main window shows what needs doing (Basic keeps no documents)
+    PaymentsReport,  // Standard and Pro: the money received, by month and method (Basic keeps no documents)
+    HomeView,        // Standard and Pro: the main window shows what needs doing (Basic keeps no documents)
+    ProductionRates, // Standard and Pro: hours and crew-days from the work sheets' dimensions
 };
 bool fOffers(TFeature feature);
 bool fEditionOffers(TEdition edition, TFeature feature);

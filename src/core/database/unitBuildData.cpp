@@ -1,5 +1,6 @@
 #include "unitBuildData.h"
 
+#include "unitJobHours.h"
 #include "unitPaintOrder.h"
 #include "unitSampleTexts.h"
 
@@ -452,6 +453,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     for (TrecBuildStatement& statement : fMoneyTablesStatements())
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fEstimateAnswerStatements())
+        b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fJobHoursStatements())
         b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.

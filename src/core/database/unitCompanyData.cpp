@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitErrors.h"
+#include "unitJobHours.h"
 #include "unitSQLite.h"
 #include "unitSafeFile.h"
 #include "unitShowfrmSaving.h"
@@ -233,6 +234,7 @@ QString fAssignments(std::initializer_list<const char*> columns) {
 
 void pLoadCompanyData() {
     pSetCache(fLoadCompanySettings());
+    pLoadJobHoursSettings();
     pApplyEditionToCompanyData(fEdition());
 }
 

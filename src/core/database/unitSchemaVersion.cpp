@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
 #include "unitInvoice.h"
+#include "unitJobHours.h"
 #include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
@@ -74,6 +75,12 @@ void estimateAnswers(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// Production rates and the crew at their defaults.
+void jobHours(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fJobHoursStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -94,6 +101,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &estimateAnswers,
      {QStringLiteral("tblEstimateAnswer")},
+     true},
+    {8,
+     QStringLiteral("production rates and crew"),
+     true,
+     &jobHours,
+     {QStringLiteral("tblProductionRate"), QStringLiteral("tblCrewSettings")},
      true},
 };
 } // namespace

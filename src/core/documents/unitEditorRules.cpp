@@ -1,5 +1,6 @@
 #include "unitEditorRules.h"
 
+#include "unitAppInfo.h"
 #include "unitDocumentKinds.h"
 #include "unitPainterData.h"
 
@@ -114,6 +115,10 @@ std::optional<TrecPaidDepositCaption> fPaidDepositCaption(const QString& kind) {
     if (fSameKind(kind, kInvoice) || fSameKind(kind, kCredit) || fSameKind(kind, kPastDue))
         return TrecPaidDepositCaption{QStringLiteral("Amount Paid"), QStringLiteral("Enter an Amount Paid")};
     return std::nullopt;
+}
+
+bool fShowsJobHours(TEditorVariant variant) {
+    return variant != TEditorVariant::Basic && fOffers(TFeature::ProductionRates);
 }
 
 QString fTotalCaption(const QString& kind, bool paidInFull, TEditorVariant variant) {

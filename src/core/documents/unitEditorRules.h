@@ -97,6 +97,9 @@ std::optional<TrecPaidDepositCaption> fPaidDepositCaption(const QString& kind);
 // The caption of the document's total: the kind's total, or in Pro "Paid In Full" once it is.
 QString fTotalCaption(const QString& kind, bool paidInFull, TEditorVariant variant);
 
+// The job's hours under the totals: where sheets have measurements and the edition offers hours.
+bool fShowsJobHours(TEditorVariant variant);
+
 // Pro: only an invoice can recur, and one paid in full never does. The mark as the box shows it;
 // refused when it was set on a paid invoice, which the user is told.
 struct TrecRecurringMark {

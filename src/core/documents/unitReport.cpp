@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCompanyData.h"
 #include "unitInvoice.h"
+#include "unitJobHours.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
 #include "unitTaxAndTotals.h"
@@ -111,6 +112,9 @@ QString extraChargesLine(const TrecWorkSheet& sheet) {
 void pBuildWorkSheetDescription() {
     const TrecCmpnyInvData& settings = gCmpnyInvData;
     const bool totalLines = !fSameKind(gInvHeader.strInvName, kWorkOrder) || settings.gShowTotalOnWorkOrder;
+    // The crew's copy: the hours of each room, and of the job once, rounded as the editor shows them.
+    const bool hourLines = fSameKind(gInvHeader.strInvName, kWorkOrder) &&
+                           gCrewSettings.printHoursOnWorkOrder && fOffers(TFeature::ProductionRates);
     // Built aside, so a sheet value that is no number leaves the previous description in place.
     QStringList lines;
     for (const TrecWorkSheet& sheet : std::as_const(lstvwInvoiceData)) {
@@ -134,8 +138,18 @@ void pBuildWorkSheetDescription() {
         addIfNotEmpty(lines, sheet[wsAraNotes]);
         if (sqft > 0)
             lines << QStringLiteral("SQFT : ") + sheet[wsAreaSQFT];
+        if (hourLines)
+            lines << QStringLiteral("Hours : ") + fHundredthsText(fWorkSheetHours(sheet, gProductionRates));
         if (totalLines)
             lines << QStringLiteral("Total : ") + Curr(fWorkSheetTotalValue(sheet));
+        lines << QString();
+    }
+    if (hourLines && !lstvwInvoiceData.isEmpty()) {
+        const qint64 hours = fJobHours(lstvwInvoiceData, gProductionRates);
+        lines << QStringLiteral("Job Hours : %1, %2 crew-days for a crew of %3 working %4-hour days")
+                     .arg(fHundredthsText(hours), fHundredthsText(fCrewDays(hours, gCrewSettings)))
+                     .arg(gCrewSettings.crewSize)
+                     .arg(gCrewSettings.hoursADay);
         lines << QString();
     }
     addText(lines, txtInvoiceNotes);

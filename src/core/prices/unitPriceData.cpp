@@ -1,5 +1,7 @@
 #include "unitPriceData.h"
 
+#include "unitErrors.h"
+#include "unitJobHours.h"
 #include "unitSQLite.h"
 
 #include <algorithm>
@@ -60,6 +62,22 @@ void pSavePriceItem(int item, double laborPrice, double materialPrice, bool save
         Execute(db,
                 QStringLiteral("UPDATE tblPrices SET dbLbrPrc = ?,dbMatPrc = ? WHERE intPrcItemNumID = ?;"),
                 {laborPrice, materialPrice, item});
+}
+
+void pSavePriceItemAndRate(int item, double laborPrice, double materialPrice, qint64 rate) {
+    if (item < 1 || item > kRateItemCount)
+        throw EConvertError(QStringLiteral("Price item %1 has no production rate").arg(item));
+    TDatabase db = OpenCompanyDatabase();
+    {
+        TTransaction transaction(db);
+        Execute(db,
+                QStringLiteral("UPDATE tblPrices SET dbLbrPrc = ?,dbMatPrc = ? WHERE intPrcItemNumID = ?;"),
+                {laborPrice, materialPrice, item});
+        pSaveProductionRate(db, item, rate);
+        transaction.commit();
+    }
+    Close(db);
+    gProductionRates[std::size_t(item)] = rate;
 }
 
 bool fReadPrice(const QString& text, double& price) {

@@ -29,6 +29,10 @@ QList<TrecPriceItem> fQueryPriceList(bool savedPrices, int invNumber);
 // Stores the two prices of one item, in the general sheet or in the document's own rows. A
 // document without saved rows for the item is left without them.
 void pSavePriceItem(int item, double laborPrice, double materialPrice, bool savedPrices, int invNumber);
+// The same for the general sheet, with the item's production rate (hundredths of a unit an hour), in
+// one transaction; then the rate is the one documents work with. EConvertError for a rate outside its
+// limits, before anything is written.
+void pSavePriceItemAndRate(int item, double laborPrice, double materialPrice, qint64 rate);
 
 // A price as the user typed it, read with the decimal separator of the locale. False for a text
 // that is no number, a negative number, or one with digit-group separators (which a typed price

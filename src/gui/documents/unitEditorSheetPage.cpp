@@ -262,8 +262,10 @@ void TEditorSheetPage::pLayOut(QGroupBox* dimensions, QGroupBox* totals) {
     grid->addWidget(PageControlWorkSheet, 2, 0, 1, 3);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(totals);
-    if (!basic)
+    if (!basic) {
         bottom->addWidget(pBuildPaintNeededGroup(), 1);
+        bottom->addWidget(pBuildHoursGroup(), 1);
+    }
     if (variant == TEditorVariant::Pro) {
         GroupBoxMultiplier =
             fMakeGroupBox(QStringLiteral("Work Sheet Multiplier"), GroupBoxWorkSheet, "GroupBoxMultiplier");
@@ -309,11 +311,38 @@ QGroupBox* TEditorSheetPage::pBuildPaintNeededGroup() {
     txtWorkSheetPaint->setTabChangesFocus(true);
     txtWorkSheetPaint->setAccessibleName(QStringLiteral("Paint needed for this work sheet"));
     txtWorkSheetPaint->setFixedHeight(txtWorkSheetPaint->fontMetrics().lineSpacing() * 6 + 12);
+    // Its lines whole beside the Hours box.
+    txtWorkSheetPaint->setMinimumWidth(
+        txtWorkSheetPaint->fontMetrics().horizontalAdvance(QStringLiteral("Interior trim paint: 99.99 gal")) +
+        24);
     pSetHint(txtWorkSheetPaint, QStringLiteral("Paint, primer and wallpaper for this work sheet, before "
                                                "the waste allowance; the Paint Order adds up the job"));
     auto* layout = new QVBoxLayout(GroupBoxPaintNeeded);
     layout->addWidget(txtWorkSheetPaint);
     return GroupBoxPaintNeeded;
+}
+
+QGroupBox* TEditorSheetPage::pBuildHoursGroup() {
+    GroupBoxWorkSheetHours =
+        fMakeGroupBox(QStringLiteral("Hours"), GroupBoxWorkSheet, "GroupBoxWorkSheetHours");
+    // From the price sheet's production rates and the company's crew; never stored with the document.
+    txtWorkSheetHours = new QPlainTextEdit(GroupBoxWorkSheetHours);
+    txtWorkSheetHours->setObjectName(QStringLiteral("txtWorkSheetHours"));
+    txtWorkSheetHours->setReadOnly(true);
+    txtWorkSheetHours->setTabChangesFocus(true);
+    txtWorkSheetHours->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtWorkSheetHours->setAccessibleName(QStringLiteral("Hours of this work sheet"));
+    txtWorkSheetHours->setFixedHeight(txtWorkSheetHours->fontMetrics().lineSpacing() * 6 + 12);
+    // Wide enough for the longest line at the largest rate.
+    txtWorkSheetHours->setMinimumWidth(
+        txtWorkSheetHours->fontMetrics().horizontalAdvance(QStringLiteral("Labor per hour: $99,999.99")) +
+        24);
+    pSetHint(txtWorkSheetHours,
+             QStringLiteral("The hours this work sheet takes at the price sheet's production "
+                            "rates, the crew-days and the labor price per hour"));
+    auto* layout = new QVBoxLayout(GroupBoxWorkSheetHours);
+    layout->addWidget(txtWorkSheetHours);
+    return GroupBoxWorkSheetHours;
 }
 
 QWidget* TEditorSheetPage::fBuildHiddenPage() {

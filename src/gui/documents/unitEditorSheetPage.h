@@ -53,6 +53,8 @@ struct TEditorSheetPage {
     QLineEdit* txtAreaTotal;
     QGroupBox* GroupBoxPaintNeeded = nullptr; // not in Basic, whose sheets have no dimensions
     QPlainTextEdit* txtWorkSheetPaint = nullptr;
+    QGroupBox* GroupBoxWorkSheetHours = nullptr; // not in Basic either
+    QPlainTextEdit* txtWorkSheetHours = nullptr;
     QPushButton* btnRemoveWorkSheet;
     QPushButton* btnCompleteWorkSheet;
     QTabWidget* PageControlWorkSheet;
@@ -92,5 +94,6 @@ private:
     QWidget* pBuildNotesPage();
     QGroupBox* pBuildAddWorkSheetTotalsGroup();
     QGroupBox* pBuildPaintNeededGroup();
+    QGroupBox* pBuildHoursGroup();
     void pLayOut(QGroupBox* dimensions, QGroupBox* totals);
 };

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 TEditorTotalsPanel::TEditorTotalsPanel(QWidget* window) {
     panel = new QWidget(window);
@@ -22,7 +23,7 @@ TEditorTotalsPanel::TEditorTotalsPanel(QWidget* window) {
     pPaintRequired(lblRequiredDataLine);
     lblRequiredDataLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* grid = new QGridLayout(panel);
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 6, 0, 0);
     grid->addWidget(lblRequiredDataLine, 0, 0, 2, 1);
     const std::pair<QLabel*, QLineEdit*> columns[] = {
@@ -41,7 +42,23 @@ TEditorTotalsPanel::TEditorTotalsPanel(QWidget* window) {
         grid->addWidget(box, 1, column);
         ++column;
     }
+    lblJobHours = new QLabel(panel);
+    lblJobHours->setObjectName(QStringLiteral("lblJobHours"));
+    lblJobHours->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblJobHours->setToolTip(
+        QStringLiteral("The hours of every work sheet at the price sheet's production rates, "
+                       "the crew-days for the company's crew and the labor price per hour"));
     grid->setColumnStretch(0, 1);
+    // Under the totals, apart from their columns, so a column the edition hides stays closed.
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(grid);
+    layout->addWidget(lblJobHours);
+}
+
+void TEditorTotalsPanel::pShowJobHours(const QString& line) {
+    lblJobHours->setText(line);
+    lblJobHours->setVisible(!line.isEmpty());
 }
 
 void TEditorTotalsPanel::pShow(const TrecPrintData& figures, const QString& totalCaption) {

@@ -17,6 +17,8 @@ struct TEditorTotalsPanel {
     void pShowRequired(const TrecRequiredMarks& marks);
     // Basic offers no discount.
     void pHideDiscount();
+    // The job's hours, crew-days and labour per hour; empty hides the line (Basic has no measurements).
+    void pShowJobHours(const QString& line);
 
     QWidget* panel;
     QLabel* lblPaidAndDeposit;
@@ -28,4 +30,5 @@ struct TEditorTotalsPanel {
     QLabel* lblTotal;
     QLineEdit* txtInvoiceTotal;
     QLabel* lblRequiredDataLine;
+    QLabel* lblJobHours;
 };

@@ -1,5 +1,7 @@
 #include "unitEditorWorkSheetPanel.h"
 
+#include "unitJobHours.h"
+
 #include "unitCompanyData.h"
 #include "unitEditorRules.h"
 #include "unitEditorSheetPage.h"
@@ -206,6 +208,7 @@ void TWorkSheetPanel::pEnable(bool enable) {
     p.txtAreaSQFTTotal->setText(QStringLiteral("0"));
     p.txtAreaTotal->setText(Curr(0));
     pShowPaint(nullptr);
+    pShowHours(nullptr);
     p.lblAreaSQFTTotal->setText(QStringLiteral("Work Sheet SQFT Total"));
     p.lblAreaTotal->setText(QStringLiteral("Work Sheet Total"));
 }
@@ -222,6 +225,19 @@ void TWorkSheetPanel::pShowFigures(const TrecWorkSheet* sheet) {
         mPage.txtAreaTotal->setText(Curr(fWorkSheetTotalValue(*sheet)));
     }
     pShowPaint(sheet);
+    pShowHours(sheet);
+}
+
+void TWorkSheetPanel::pShowHours(const TrecWorkSheet* sheet) {
+    if (!mPage.txtWorkSheetHours)
+        return;
+    const TrecHoursFigures figures =
+        sheet ? fWorkSheetHoursFigures(*sheet, gInvHeader.intCustDiscountPercent, gLaborPrices,
+                                       gMaterialPrices, gProductionRates, gCrewSettings)
+              : TrecHoursFigures();
+    const QString text = fHoursLines(figures, gCrewSettings).join(QLatin1Char('\n'));
+    if (mPage.txtWorkSheetHours->toPlainText() != text)
+        mPage.txtWorkSheetHours->setPlainText(text);
 }
 
 void TWorkSheetPanel::pShowPaint(const TrecWorkSheet* sheet) {

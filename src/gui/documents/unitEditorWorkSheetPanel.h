@@ -42,6 +42,7 @@ private:
     void pReport(QObject* control);
     void pWire();
     void pShowPaint(const TrecWorkSheet* sheet);
+    void pShowHours(const TrecWorkSheet* sheet);
 
     TEditorSheetPage& mPage;
     const int& mWindowBusy;

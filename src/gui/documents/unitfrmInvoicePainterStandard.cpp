@@ -1,5 +1,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 
+#include "unitJobHours.h"
+
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCommandGuard.h"
@@ -288,6 +290,11 @@ void TfrmInvoicePainterStandard::pChangeData() {
 
     mSheetPanel->pShowFigures(state.sheet ? &lstvwInvoiceData.at(iWorkSheetIndex) : nullptr);
     mTotals->pShow(gPrintData, fTotalCaption(gInvHeader.strInvName, gInvHeader.strPaidInFull, mVariant));
+    mTotals->pShowJobHours(
+        fShowsJobHours(mVariant)
+            ? fJobHoursLine(fJobHoursFigures(lstvwInvoiceData, gInvHeader.intCustDiscountPercent,
+                                             gLaborPrices, gMaterialPrices, gProductionRates, gCrewSettings))
+            : QString());
     mPaidDeposit->pShowAmount(gPrintData.strPaidDeposit);
 }
 

@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitDecimalInput.h"
+#include "unitJobHours.h"
 #include "unitListEditController.h"
 #include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
@@ -33,7 +34,8 @@ enum TPriceColumn : int {
     pcMaterialPrice,
     pcLabPrice,
     pcMatPrice,
-    pcPriceItmID
+    pcPriceItmID,
+    pcProductionRate
 };
 
 struct TrecListColumn {
@@ -41,11 +43,23 @@ struct TrecListColumn {
     int width; // 0 = hidden
 };
 constexpr TrecListColumn kListColumns[] = {
-    {"Description", 345}, {"Labor Price", 130}, {"Material Price", 130},
-    {"LabPrice", 0},      {"MatPrice", 0},      {"PriceItmID", 0},
+    {"Description", 345}, {"Labor Price", 130}, {"Material Price", 130},  {"LabPrice", 0},
+    {"MatPrice", 0},      {"PriceItmID", 0},    {"Production Rate", 235},
 };
 constexpr int kDescriptionLimit = 45;
 constexpr int kPriceLimit = 10;
+constexpr int kRateLimit = 8;
+
+bool hasRate(int item) {
+    return item >= 1 && item <= kRateItemCount;
+}
+
+// "175.00 sq ft an hour per coat"; nothing for an item beyond the rates (a file edited elsewhere).
+QString rateCaption(int item) {
+    if (!hasRate(item))
+        return {};
+    return fRateText(gProductionRates[std::size_t(item)]) + QLatin1Char(' ') + fRateUnitText(item);
+}
 
 const QString kSaveQuestion = QStringLiteral("Save changes to this Price Item?");
 } // namespace
@@ -125,7 +139,13 @@ void TfrmPricePainter::pCreateListAndEditArea() {
         price->setAlignment(Qt::AlignRight);
         TDecimalInput::pAttach(price);
     }
-    for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice})
+    // How much of the item one painter does in an hour; the hours of every document come from it.
+    txtProductionRate = fMakeLineEdit(gbxEditArea, "txtProductionRate", kRateLimit);
+    txtProductionRate->setAlignment(Qt::AlignRight);
+    TDecimalInput::pAttach(txtProductionRate);
+    lblProductionRateUnit = new QLabel(gbxEditArea);
+    lblProductionRateUnit->setObjectName(QStringLiteral("lblProductionRateUnit"));
+    for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice, txtProductionRate})
         connect(field, &QLineEdit::textChanged, this, &TfrmPricePainter::pEnableSaveButton);
     lblPriceItmID = new QLabel(gbxEditArea);
     lblPriceItmID->setObjectName(QStringLiteral("lblPriceItmID"));
@@ -149,6 +169,11 @@ void TfrmPricePainter::pCreateListAndEditArea() {
     grid->addWidget(label("lblMatPrice", QStringLiteral("Material Price"), txtMatPrice), 1, 2,
                     Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(txtMatPrice, 1, 3);
+    txtProductionRate->setFixedWidth(priceWidth);
+    lblProductionRate = label("lblProductionRate", QStringLiteral("Production Rate"), txtProductionRate);
+    grid->addWidget(lblProductionRate, 2, 0);
+    grid->addWidget(txtProductionRate, 2, 1);
+    grid->addWidget(lblProductionRateUnit, 2, 2, 1, 3);
     grid->setColumnMinimumWidth(2, 110);
     grid->setColumnStretch(4, 1);
 
@@ -158,7 +183,7 @@ void TfrmPricePainter::pCreateListAndEditArea() {
     layout->addWidget(lstPrice, 1);
     layout->addWidget(gbxEditArea);
     setSizeGripEnabled(false);
-    setFixedSize(QSize(636, 522).expandedTo(sizeHint()));
+    setFixedSize(QSize(876, 550).expandedTo(sizeHint()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,6 +196,12 @@ void TfrmPricePainter::FormShow() {
     pShowFormInformation();
     pClearEditArea();
     actPrintPreview->setVisible(fOffers(TFeature::PrintPreview));
+    const bool rates = fOffers(TFeature::ProductionRates);
+    lstPrice->setColumnHidden(pcProductionRate, !rates);
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblProductionRate), static_cast<QWidget*>(txtProductionRate),
+          static_cast<QWidget*>(lblProductionRateUnit)})
+        control->setVisible(rates);
     lstPrice->setFocus();
 }
 
@@ -180,6 +211,12 @@ void TfrmPricePainter::pShowFormInformation() {
     txtPriceItmDiscription->setToolTip(QStringLiteral("Name of Price Item"));
     txtLaborPrice->setToolTip(QStringLiteral("Enter a Labor Price"));
     txtMatPrice->setToolTip(QStringLiteral("Enter a Material Price"));
+    txtProductionRate->setToolTip(
+        gDocumentEditorOpen
+            ? QStringLiteral("Production rates are kept with the price sheet for every document; change "
+                             "them from the Price Sheet of the main window")
+            : QStringLiteral("How much of this item one painter does in an hour (%1)")
+                  .arg(fRateLimitsText()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,11 +226,12 @@ void TfrmPricePainter::pClearEditArea() {
     lstPrice->setEnabled(true);
     {
         TLoading loading(mLoading);
-        for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice}) {
+        for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice, txtProductionRate}) {
             field->clear();
             field->setEnabled(false);
         }
         lblPriceItmID->clear();
+        lblProductionRateUnit->clear();
     }
     actSave->setEnabled(false);
     actCancel->setEnabled(false);
@@ -208,9 +246,9 @@ void TfrmPricePainter::pQueryPriceList() {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const TrecPriceItem& row : rows) {
-        auto* item = new QTreeWidgetItem(QStringList{row.strPrcItemName, Curr(row.dbLbrPrc),
-                                                     Curr(row.dbMatPrc), row.strLbrPrcText, row.strMatPrcText,
-                                                     QString::number(row.intPrcItemNumID)});
+        auto* item = new QTreeWidgetItem(QStringList{
+            row.strPrcItemName, Curr(row.dbLbrPrc), Curr(row.dbMatPrc), row.strLbrPrcText, row.strMatPrcText,
+            QString::number(row.intPrcItemNumID), rateCaption(row.intPrcItemNumID)});
         item->setTextAlignment(pcLaborPrice, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(pcMaterialPrice, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
@@ -240,10 +278,17 @@ void TfrmPricePainter::lstPriceClick(QTreeWidgetItem* item) {
         txtLaborPrice->setText(fPriceForEdit(item->text(pcLabPrice)));
         txtMatPrice->setText(fPriceForEdit(item->text(pcMatPrice)));
         lblPriceItmID->setText(item->text(pcPriceItmID));
+        const int number = item->text(pcPriceItmID).toInt();
+        if (hasRate(number))
+            txtProductionRate->setText(
+                fRateText(gProductionRates[std::size_t(number)]).remove(QLocale().groupSeparator()));
+        lblProductionRateUnit->setText(fRateUnitText(number));
     }
     lstPrice->setEnabled(false);
     for (QLineEdit* field : {txtPriceItmDiscription, txtLaborPrice, txtMatPrice})
         field->setEnabled(true);
+    // A document's own prices: its hours still come from the price sheet's rates.
+    txtProductionRate->setEnabled(!gDocumentEditorOpen && hasRate(item->text(pcPriceItmID).toInt()));
     actSave->setEnabled(false);
     actCancel->setEnabled(true);
     pShowToolBarButtons();
@@ -253,7 +298,8 @@ void TfrmPricePainter::lstPriceClick(QTreeWidgetItem* item) {
 void TfrmPricePainter::pEnableSaveButton() {
     if (mLoading)
         return;
-    actSave->setEnabled(!txtLaborPrice->text().isEmpty() && !txtMatPrice->text().isEmpty());
+    actSave->setEnabled(!txtLaborPrice->text().isEmpty() && !txtMatPrice->text().isEmpty() &&
+                        (!txtProductionRate->isEnabled() || !txtProductionRate->text().isEmpty()));
     pShowToolBarButtons();
 }
 
@@ -277,10 +323,22 @@ bool TfrmPricePainter::fSavePriceItem() {
             return false;
         }
     }
+    const int number = lblPriceItmID->text().toInt();
+    const bool withRate = fOffers(TFeature::ProductionRates) && !gDocumentEditorOpen && hasRate(number);
+    qint64 rate = 0;
+    if (withRate && !fReadRate(txtProductionRate->text(), rate)) {
+        pInformationMessage(QStringLiteral("The Production Rate \"%1\" is not a valid rate.\nEnter %2 %3.")
+                                .arg(txtProductionRate->text(), fRateLimitsText(), fRateUnitText(number)));
+        txtProductionRate->setFocus();
+        txtProductionRate->selectAll();
+        return false;
+    }
     {
         TSavingForm progress(QStringLiteral("Saving Price Information..."));
-        pSavePriceItem(lblPriceItmID->text().toInt(), prices[0], prices[1], gDocumentEditorOpen,
-                       gInvHeader.intInvNumber);
+        if (withRate)
+            pSavePriceItemAndRate(number, prices[0], prices[1], rate);
+        else
+            pSavePriceItem(number, prices[0], prices[1], gDocumentEditorOpen, gInvHeader.intInvNumber);
         if (gDocumentEditorOpen)
             gChangesMade = true;
     }

@@ -54,6 +54,9 @@ private:
     QLineEdit* txtLaborPrice;
     QLineEdit* txtMatPrice;
     QLabel* lblPriceItmID;
+    QLabel* lblProductionRate;
+    QLineEdit* txtProductionRate;
+    QLabel* lblProductionRateUnit;
 
     TListEditController* mController;
     int mLoading = 0; // filling controls by program: their change events are not the user's

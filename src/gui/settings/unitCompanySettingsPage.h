@@ -42,6 +42,8 @@ public:
     virtual std::optional<TrecSettingRefusal> fRefusal(const TrecCompanySettings& settings) const;
     // What the page keeps outside the settings rows, written before them (the logo file).
     virtual void pSaveFiles() {}
+    // What the page keeps in rows of its own, written after the settings rows (the crew).
+    virtual void pSaveOwnRows() {}
 
 signals:
     void changed();

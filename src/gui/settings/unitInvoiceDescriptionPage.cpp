@@ -1,5 +1,7 @@
 #include "unitInvoiceDescriptionPage.h"
 
+#include "unitAppInfo.h"
+#include "unitJobHours.h"
 #include "unitWindowKit.h"
 
 #include <QCheckBox>
@@ -28,6 +30,9 @@ TInvoiceDescriptionPage::TInvoiceDescriptionPage(QWidget* parent)
     ckbxShowWorkSheetAddons = check("ckbxShowWorkSheetAddons", "Show Work Sheet Add-ons");
     ckbxShowWallpaper = check("ckbxShowWallpaper", "Show Wallpaper Work");
     ckbxShowExtraCharges = check("ckbxShowExtraCharges", "Show Extra Charges");
+    ckbxShowHoursOnWO = check("ckbxShowHoursOnWO", "Show Hours on Work Order");
+    pSetHint(ckbxShowHoursOnWO,
+             QStringLiteral("Work orders print the hours of each work sheet for the crew"));
     // Drawn as a sample document: the highlighted bars and the dotted line of a printout.
     auto* layout = new QVBoxLayout(box);
     auto* bar = fMakeSwatch(box, "shpDescriptionBar1", QSize(500, 6));
@@ -42,13 +47,18 @@ TInvoiceDescriptionPage::TInvoiceDescriptionPage(QWidget* parent)
     dots->setStyleSheet(QStringLiteral("color: #888888; border-top: 1px dotted #888888;"));
     layout->addWidget(dots);
     layout->addWidget(ckbxShowTotalonWOPainter);
+    layout->addWidget(ckbxShowHoursOnWO);
     layout->addWidget(fMakeSwatch(box, "shpDescriptionBar2", QSize(500, 6)));
     layout->addStretch(1);
     for (QFrame* f : box->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^shpDescriptionBar"))))
         pPaintSwatch(f, fRGB(0, 115, 225));
     auto* pageLayout = new QHBoxLayout(this);
     pageLayout->addWidget(box, 1);
-    pageLayout->addWidget(fBuildPaintOrderGroup());
+    auto* side = new QVBoxLayout;
+    side->addWidget(fBuildPaintOrderGroup());
+    side->addWidget(fBuildCrewGroup());
+    side->addStretch(1);
+    pageLayout->addLayout(side);
     pReportEveryChange();
 }
 
@@ -76,6 +86,27 @@ QGroupBox* TInvoiceDescriptionPage::fBuildPaintOrderGroup() {
     return gbxPaintOrder;
 }
 
+QGroupBox* TInvoiceDescriptionPage::fBuildCrewGroup() {
+    gbxCrew = fMakeGroupBox(QStringLiteral("Crew"), this, "gbxCrew");
+    auto* layout = new QFormLayout(gbxCrew);
+    const auto spin = [this](const char* name, int most, const char* suffix, const QString& hint) {
+        auto* s = new QSpinBox(gbxCrew);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(1, most);
+        s->setSuffix(QLatin1String(suffix));
+        pSetHint(s, hint);
+        return s;
+    };
+    spinEditCrewSize =
+        spin("spinEditCrewSize", kCrewSizeMost, " painters",
+             QStringLiteral("Painters on a job, 1 to %1, for the crew-days of its hours").arg(kCrewSizeMost));
+    spinEditHoursADay = spin("spinEditHoursADay", kHoursADayMost, " hours",
+                             QStringLiteral("Hours each painter works a day, 1 to %1").arg(kHoursADayMost));
+    layout->addRow(fBuddyLabel(QStringLiteral("Crew size:"), spinEditCrewSize), spinEditCrewSize);
+    layout->addRow(fBuddyLabel(QStringLiteral("Hours a day:"), spinEditHoursADay), spinEditHoursADay);
+    return gbxCrew;
+}
+
 void TInvoiceDescriptionPage::pFill(const TrecCompanySettings& s) {
     const TrecCmpnyInvData& d = s.invoice;
     ckbxShowWorkSheetSQFT->setChecked(d.gShowQuantity);
@@ -88,6 +119,18 @@ void TInvoiceDescriptionPage::pFill(const TrecCompanySettings& s) {
     ckbxShowExtraCharges->setChecked(d.gShowExtraCharges);
     for (int i = 0; i < kPaintSettingCount; ++i)
         spinEditPaintOrder[std::size_t(i)]->setValue(s.paintOrder[i]);
+    // The crew has rows of its own.
+    const TrecCrewSettings crew = fLoadCrewSettings();
+    spinEditCrewSize->setValue(crew.crewSize);
+    spinEditHoursADay->setValue(crew.hoursADay);
+    ckbxShowHoursOnWO->setChecked(crew.printHoursOnWorkOrder);
+}
+
+void TInvoiceDescriptionPage::pSaveOwnRows() {
+    if (!fOffers(TFeature::ProductionRates))
+        return; // hidden, kept as stored
+    pSaveCrewSettings(
+        {spinEditCrewSize->value(), spinEditHoursADay->value(), ckbxShowHoursOnWO->isChecked()});
 }
 
 void TInvoiceDescriptionPage::pReadSettings(TrecCompanySettings& s) const {
@@ -112,6 +155,8 @@ bool TInvoiceDescriptionPage::fOffered() const {
 void TInvoiceDescriptionPage::pApplyEdition() {
     ckbxShowWallpaper->setVisible(fOffers(TFeature::WallpaperWork));
     gbxPaintOrder->setVisible(fOffers(TFeature::PaintOrder));
+    gbxCrew->setVisible(fOffers(TFeature::ProductionRates));
+    ckbxShowHoursOnWO->setVisible(fOffers(TFeature::ProductionRates));
 }
 
 std::optional<TrecSettingRefusal>

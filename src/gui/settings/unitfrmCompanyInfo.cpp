@@ -132,6 +132,8 @@ bool TfrmCompanyInfo::fSaveCompInfo() {
     for (const auto& [action, page] : std::as_const(mPages))
         page->pSaveFiles();
     pSaveCompanySettings(settings);
+    for (const auto& [action, page] : std::as_const(mPages))
+        page->pSaveOwnRows();
     actSave->setEnabled(false);
     return true;
 }
