@@ -1,5 +1,6 @@
 #include "unitBuildData.h"
 
+#include "unitDocumentMail.h"
 #include "unitPaintOrder.h"
 #include "unitSampleTexts.h"
 
@@ -450,6 +451,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     for (TrecBuildStatement& statement : fPaintOrderSettingsStatements())
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fMoneyTablesStatements())
+        b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fMailTemplatesStatements())
         b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.

@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
+#include "unitDocumentMail.h"
 #include "unitInvoice.h"
 #include "unitNotices.h"
 #include "unitSQLite.h"
@@ -67,6 +68,12 @@ void paymentsAndPostings(TDatabase& db) {
     pCarryMoneyForward(db);
 }
 
+// The subject and text of documents sent by e-mail, at their defaults.
+void mailTemplates(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fMailTemplatesStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -82,6 +89,7 @@ const QList<TrecUpgradeStep> kSteps = {
      &paymentsAndPostings,
      {QStringLiteral("tblLedgerPosting"), QStringLiteral("tblPayment"), QStringLiteral("tblPaymentSettings")},
      true},
+    {7, QStringLiteral("e-mail templates"), true, &mailTemplates, {QStringLiteral("tblMailSettings")}, true},
 };
 } // namespace
 
