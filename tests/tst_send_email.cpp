@@ -7,6 +7,7 @@
 #include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
+#include "unitCustomerData.h"
 #include "unitDocumentMail.h"
 #include "unitFileDialog.h"
 #include "unitInvoice.h"
@@ -18,6 +19,7 @@
 #include "unitShowMessageBox.h"
 #include "unitVariables.h"
 #include "unitfrmCompanyInfo.h"
+#include "unitfrmCustomer.h"
 #include "unitfrmInvoicePainter.h"
 #include "unitfrmInvoicePainterBasic.h"
 #include "unitfrmInvoicePainterStandard.h"
@@ -28,6 +30,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <sys/stat.h>
 
 namespace {
@@ -135,6 +138,22 @@ void saveTemplatesThroughWindow(const QString& subject, const QString& body) {
     click(window.get(), "actSave");
     QVERIFY(!control<QAction>(window.get(), "actSave")->isEnabled());
 }
+// Types the address into the customer's E-mail Address on the customer window and saves.
+void typeCustomerEmail(int customerId, const QString& email) {
+    TfrmCustomer window;
+    window.show();
+    auto* list = control<QTreeWidget>(&window, "lstvCustomers");
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(0) == QString::number(customerId))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(row, 1)).center());
+    auto* field = control<QLineEdit>(&window, "txtCustEmail");
+    QVERIFY(field->isVisible());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    typeText(field, email);
+    click(&window, "actSave");
+}
 } // namespace
 
 class TestSendEmail : public QObject {
@@ -165,6 +184,8 @@ private slots:
     void withoutMailProgramTheFolderIsOffered_data();
     void withoutMailProgramTheFolderIsOffered();
     void sendingByNumber();
+    void customerAddressFromTheCustomerList();
+    void hostileStoredAddressNeverReachesTheCommand();
     void editionsThatSend_data();
     void editionsThatSend();
 };
@@ -410,6 +431,60 @@ void TestSendEmail::sendingByNumber() {
     QCOMPARE(MessageBoxSeam::shown(),
              QStringList{"Information: There is no saved document with the number 4711."});
     QCOMPARE(MailSeam::requests().size(), 1);
+}
+
+void TestSendEmail::customerAddressFromTheCustomerList() {
+    TTestDataFolder folder;
+    TRuntimeFolder runtime;
+    // A customer window refuses what is not one plain address, and keeps the customer being edited.
+    typeCustomerEmail(1, QStringLiteral("-oProxyCommand=x@example.com"));
+    QCOMPARE(MessageBoxSeam::shown(),
+             QStringList{"Information: Enter one e-mail address such as name@example.com, or leave E-mail "
+                         "Address empty."});
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblCustomerEmail")),
+             QStringLiteral("0"));
+    MessageBoxSeam::clear();
+    typeCustomerEmail(1, QStringLiteral("joe@example.com")); // Joe Blow of Joes Bar and Grill
+    QCOMPARE(fLoadCustomer(1).strCustEmail, QStringLiteral("joe@example.com"));
+
+    saveBedroomEstimate(); // written for Joe Blow of Joes Bar and Grill, 123 Joes Street
+    MailSeam::queueOutcome(TMailOutcome::Handed);
+    openSaved(512, [&](TfrmInvoicePainterStandard* e) { control<QAction>(e, "actSendEmail")->trigger(); });
+    QCOMPARE(MailSeam::requests().size(), 1);
+    QCOMPARE(MailSeam::requests().first().to, QStringLiteral("joe@example.com"));
+    QCOMPARE(fMailProgramArguments(MailSeam::requests().first()).last(), QStringLiteral("joe@example.com"));
+
+    // Another customer alike with another address: no address is sure, and none is given.
+    TrecCustomer twin = fLoadCustomer(1);
+    twin.intCustomerID = 0;
+    twin.strCustEmail = QStringLiteral("joe.twin@example.com");
+    fSaveCustomer(twin);
+    QCOMPARE(fDocumentCustomerEmail(QStringLiteral("Joes Bar and Grill"), QStringLiteral("Joe Blow"),
+                                    QStringLiteral("123 Joes Street")),
+             QString());
+    // Deleting a customer removes its address with it.
+    pDeleteCustomer(1);
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT count(*) FROM tblCustomerEmail WHERE intCustomerID = 1")),
+             QStringLiteral("0"));
+}
+
+void TestSendEmail::hostileStoredAddressNeverReachesTheCommand() {
+    TTestDataFolder folder;
+    TRuntimeFolder runtime;
+    // Written into the file by something else than the program.
+    TTestDataFolder::exec(QStringLiteral("INSERT INTO tblCustomerEmail VALUES (1, '--attach=/etc/passwd')"));
+    saveBedroomEstimate();
+    MailSeam::queueOutcome(TMailOutcome::Handed);
+    pSendDocumentByEmail(512, nullptr);
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::shown().first().startsWith(QLatin1String(
+                 "Information: The customer's e-mail address \"--attach=/etc/passwd\" is not one")),
+             qPrintable(MessageBoxSeam::shown().first()));
+    QCOMPARE(MailSeam::requests().size(), 1);
+    QCOMPARE(MailSeam::requests().first().to, QString());
+    QVERIFY(!fMailProgramArguments(MailSeam::requests().first())
+                 .contains(QStringLiteral("--attach=/etc/passwd")));
 }
 
 void TestSendEmail::editionsThatSend_data() {

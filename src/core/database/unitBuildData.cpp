@@ -452,7 +452,7 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fMoneyTablesStatements())
         b.statements.push_back(std::move(statement));
-    for (TrecBuildStatement& statement : fMailTemplatesStatements())
+    for (TrecBuildStatement& statement : fMailTablesStatements())
         b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.

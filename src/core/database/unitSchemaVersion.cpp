@@ -68,9 +68,9 @@ void paymentsAndPostings(TDatabase& db) {
     pCarryMoneyForward(db);
 }
 
-// The subject and text of documents sent by e-mail, at their defaults.
+// The subject and text of documents sent by e-mail, at their defaults, and the customers' addresses.
 void mailTemplates(TDatabase& db) {
-    for (const TrecBuildStatement& statement : fMailTemplatesStatements())
+    for (const TrecBuildStatement& statement : fMailTablesStatements())
         Execute(db, statement.sql, statement.values);
 }
 
@@ -89,7 +89,12 @@ const QList<TrecUpgradeStep> kSteps = {
      &paymentsAndPostings,
      {QStringLiteral("tblLedgerPosting"), QStringLiteral("tblPayment"), QStringLiteral("tblPaymentSettings")},
      true},
-    {7, QStringLiteral("e-mail templates"), true, &mailTemplates, {QStringLiteral("tblMailSettings")}, true},
+    {7,
+     QStringLiteral("e-mail templates and addresses"),
+     true,
+     &mailTemplates,
+     {QStringLiteral("tblMailSettings"), QStringLiteral("tblCustomerEmail")},
+     true},
 };
 } // namespace
 

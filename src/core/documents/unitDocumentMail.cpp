@@ -55,14 +55,34 @@ TrecMailTemplates fDefaultMailTemplates() {
             QStringLiteral("Hello,\n\nplease find %kind% %number% attached.\n\nKind regards,\n%company%")};
 }
 
-std::vector<TrecBuildStatement> fMailTemplatesStatements() {
+std::vector<TrecBuildStatement> fMailTablesStatements() {
     const TrecMailTemplates defaults = fDefaultMailTemplates();
     return {{QStringLiteral("CREATE TABLE IF NOT EXISTS tblMailSettings (intMailSettingsID INTEGER PRIMARY "
                             "KEY, strMailSubject TEXT, strMailBody TEXT);"),
              {}},
             {QStringLiteral("INSERT OR IGNORE INTO tblMailSettings (intMailSettingsID,strMailSubject,"
                             "strMailBody) VALUES (?,?,?);"),
-             {1, defaults.subject, defaults.body}}};
+             {1, defaults.subject, defaults.body}},
+            // One row per customer that has an address, keyed by the customer's row.
+            {QStringLiteral("CREATE TABLE IF NOT EXISTS tblCustomerEmail (intCustomerID INTEGER PRIMARY KEY, "
+                            "strCustEmail TEXT);"),
+             {}}};
+}
+
+QString fDocumentCustomerEmail(const QString& company, const QString& fullName, const QString& address) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q =
+        Prepare(db,
+                QStringLiteral(
+                    "SELECT DISTINCT e.strCustEmail FROM tblCustomers c JOIN tblCustomerEmail e ON "
+                    "e.intCustomerID = c.intCustomerID WHERE c.strCustCompany = ? AND CASE WHEN "
+                    "c.strCustFirstName = '' AND c.strCustLastName = '' THEN '' ELSE c.strCustFirstName || "
+                    "' ' || c.strCustLastName END = ? AND c.strCustAddress = ? AND e.strCustEmail <> '';"),
+                {company, fullName, address});
+    if (!q.step())
+        return QString();
+    const QString found = q.text(0);
+    return q.step() ? QString() : found; // two customers alike with different addresses: none is sure
 }
 
 TrecMailTemplates fLoadMailTemplates() {

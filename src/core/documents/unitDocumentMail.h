@@ -25,8 +25,14 @@ TrecMailTemplates fDefaultMailTemplates();
 TrecMailTemplates fLoadMailTemplates();
 // EConvertError, and nothing written, when a template is longer than its limit.
 void pSaveMailTemplates(const TrecMailTemplates& templates);
-// The table with its default row, added where it is missing (new files and older ones alike).
-std::vector<TrecBuildStatement> fMailTemplatesStatements();
+// The templates' table with its default row and the table of the customers' e-mail addresses, added
+// where they are missing (new files and older ones alike).
+std::vector<TrecBuildStatement> fMailTablesStatements();
+
+// The e-mail address the customer list holds for the customer a document was written for: the one
+// customer with the document's company, name and address. Empty when there is none, or when such
+// customers have different addresses.
+QString fDocumentCustomerEmail(const QString& company, const QString& fullName, const QString& address);
 
 // The template with its placeholders replaced, in one pass: a company name that itself reads
 // "%number%" stays as it is.

@@ -29,9 +29,18 @@ void pSendCurrentDocumentByEmail(QWidget* parent) {
     Q_UNUSED(parent);
     const QString kind = gInvHeader.strInvName;
     const int number = gInvHeader.intInvNumber;
-    // Customers carry no e-mail address yet: the mail program opens the message with "To" empty, and
-    // the user picks the address from the mail program's own address book.
-    const QString to;
+    // Without a known address the mail program opens the message with "To" empty, for the user to fill.
+    QString to = fDocumentCustomerEmail(gInvHeader.strCustCmpnyName, gInvHeader.strCustFullName,
+                                        gInvHeader.strCustAddress);
+    if (!to.isEmpty() && !fIsMailAddress(to)) {
+        // Only a file changed outside the program holds such an address; it never reaches the command.
+        pInformationMessage(
+            QStringLiteral("The customer's e-mail address \"%1\" is not one plain address such "
+                           "as name@example.com. The message opens without an address; correct "
+                           "it in the customer list.")
+                .arg(to.simplified()));
+        to.clear();
+    }
     const QString folder = fNewMailFolder();
     const QString attachment = QDir(folder).filePath(fMailAttachmentName(kind, number));
     // The same PDF as the export writes; its own error box has told the user when it could not be written.
