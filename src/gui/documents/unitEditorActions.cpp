@@ -16,7 +16,7 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
     actSave = action("actSave", QStringLiteral("Save"), QStringLiteral("save"));
     actDelete = action("actDelete", QStringLiteral("Delete"), QStringLiteral("delete"));
     actPDF = action("actPDF", QStringLiteral("PDF"), QStringLiteral("pdf"));
-    actSendEmail = action("actSendEmail", QStringLiteral("Send by E-mail"));
+    actSendEmail = action("actSendEmail", QStringLiteral("Send by E-mail"), QStringLiteral("mail"));
     actPrintPreview =
         action("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"));
     actPrint = action("actPrint", QStringLiteral("Print"), QStringLiteral("print"));

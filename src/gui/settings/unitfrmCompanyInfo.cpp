@@ -44,7 +44,7 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : TPainterDialog(parent) {
                                             QStringLiteral("General Information"), QStringLiteral("about"));
     actPlannerPage =
         fMakeAction(this, "actPlannerPage", QStringLiteral("Planner Page"), QStringLiteral("planner"));
-    actEmailPage = fMakeAction(this, "actEmailPage", QStringLiteral("E-mail"), QString());
+    actEmailPage = fMakeAction(this, "actEmailPage", QStringLiteral("E-mail"), QStringLiteral("mail"));
     ToolBarCompanyInfo = fMakeToolBar(this, "ToolBarCompanyInfo", {{actClose}, {actSave}, {actHelp}});
     ToolBarCompanyPages =
         fMakeToolBar(this, "ToolBarCompanyPages",
