@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 libqpdf-dev libsodium-dev python3-nacl openssl
   libgl-dev fonts-dejavu-core fonts-liberation
   xvfb xauth x11-apps imagemagick poppler-utils python3
-  dpkg-dev desktop-file-utils appstream xdotool
+  dpkg-dev desktop-file-utils appstream xdotool xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

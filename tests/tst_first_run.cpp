@@ -83,11 +83,13 @@ private slots:
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
     QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-             QStringList({"tblAppPreferences", "tblCustomers", "tblCompanyInfo", "tblCompanyInvData",
-                          "tblContractWarranty", "tblCompColorData", "tblInvHeader", "tblInvData",
-                          "tblReport", "tblRecurring", "tblSavedPrices", "tblPrices", "tblPlannerSettings",
-                          "tblPlanner", "tblPaintOrderSettings", "tblLedgerPosting", "tblPayment",
-                          "tblPaymentSettings", "tblEstimateAnswer", "tblProductionRate", "tblCrewSettings"}));
+             QStringList(
+                 {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
+                  "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
+                  "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
+                  "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
+                  "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
+                  "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {

@@ -123,6 +123,8 @@ void TGuidePictures::pictures() {
         picture(&company, QStringLiteral("company-taxes"));
         click(&company, "actInvoiceDescriptionPage");
         picture(&company, QStringLiteral("company-paint-order"));
+        click(&company, "actEmailPage");
+        picture(&company, QStringLiteral("company-email"));
     }
     {
         TfrmCustomer customers;

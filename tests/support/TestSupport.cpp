@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "unitAppInfo.h"
+#include "unitDocumentMail.h"
 #include "unitFileDialog.h"
 #include "unitModPrintData.h"
 #include "unitNotices.h"
@@ -97,19 +98,29 @@ void pPrepareTestProgram(bool withWindows) {
         QTest::qFail(qPrintable(QStringLiteral("No answer queued for the file dialog \"%1\"").arg(caption)),
                      __FILE__, __LINE__);
     });
+    MailSeam::enable();
+    MailSeam::setUnansweredHandler([](const TrecMailRequest& request) {
+        QTest::qFail(
+            qPrintable(QStringLiteral("No outcome queued for the mail request \"%1\"").arg(request.subject)),
+            __FILE__, __LINE__);
+    });
 }
 
 void pCheckNoAnswersLeft() {
     const qsizetype questions = MessageBoxSeam::queuedAnswers();
     const qsizetype dialogs = FileDialogSeam::queuedAnswers();
-    if (questions == 0 && dialogs == 0)
+    const qsizetype mails = MailSeam::queuedOutcomes();
+    if (questions == 0 && dialogs == 0 && mails == 0)
         return;
     MessageBoxSeam::clear();
     FileDialogSeam::clear();
+    MailSeam::clear();
     QTest::qFail(
-        qPrintable(QStringLiteral("%1 queued answer(s) to questions and %2 to file dialogs were not taken")
+        qPrintable(QStringLiteral("%1 queued answer(s) to questions, %2 to file dialogs and %3 to mail "
+                                  "requests were not taken")
                        .arg(questions)
-                       .arg(dialogs)),
+                       .arg(dialogs)
+                       .arg(mails)),
         __FILE__, __LINE__);
 }
 

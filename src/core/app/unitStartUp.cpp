@@ -6,6 +6,7 @@
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
 #include "unitDatabaseCheck.h"
+#include "unitDocumentMail.h"
 #include "unitErrors.h"
 #include "unitInvoice.h"
 #include "unitLedger.h"
@@ -51,6 +52,7 @@ std::unique_ptr<QLockFile> fLockDataFolder() {
 void pStartUp() {
     pMakeDataFolders();
     pRemoveLeftoverCopies();
+    pRemoveMailLeftovers(); // attachments of messages an earlier run handed to the mail program
     if (!QFileInfo::exists(fDatabasePath()))
         pCreateDatabase();
     pCheckDatabase();

@@ -116,11 +116,29 @@ TrecCustomer fLoadCustomer(int customerId) {
     c.strCustTaxExmpNmbr = ColumnText(q, 15);
     c.strCustPmtTerms = ColumnText(q, 16);
     c.strCustNotes = ColumnText(q, 17);
+    TStatement email =
+        Prepare(db, QStringLiteral("SELECT strCustEmail FROM tblCustomerEmail WHERE intCustomerID = ?;"),
+                {customerId});
+    if (Step(email))
+        c.strCustEmail = ColumnText(email, 0);
     return c;
 }
 
+namespace {
+void saveEmail(TDatabase& db, int customerId, const QString& email) {
+    if (email.isEmpty())
+        Execute(db, QStringLiteral("DELETE FROM tblCustomerEmail WHERE intCustomerID = ?;"), {customerId});
+    else
+        Execute(db,
+                QStringLiteral(
+                    "INSERT OR REPLACE INTO tblCustomerEmail (intCustomerID,strCustEmail) VALUES (?,?);"),
+                {customerId, email});
+}
+} // namespace
+
 int fSaveCustomer(const TrecCustomer& c) {
     TDatabase db = OpenCompanyDatabase();
+    TTransaction transaction(db);
     if (c.intCustomerID != 0) {
         Execute(
             db,
@@ -134,6 +152,8 @@ int fSaveCustomer(const TrecCustomer& c) {
              c.strCustState, c.strCustZipCode, c.strCustMainPhone, c.strCustExtraPhone1, c.strCustExtraPhone2,
              c.strCustExtraPhone1Name, c.strCustExtraPhone2Name, c.intCustDiscount, c.strCustTaxExmpt,
              c.strCustTaxExmpNmbr, c.strCustPmtTerms, c.strCustNotes, c.intCustomerID});
+        saveEmail(db, c.intCustomerID, c.strCustEmail);
+        transaction.commit();
         return c.intCustomerID;
     }
     Execute(db,
@@ -146,12 +166,20 @@ int fSaveCustomer(const TrecCustomer& c) {
              c.strCustState, c.strCustZipCode, c.strCustMainPhone, c.strCustExtraPhone1, c.strCustExtraPhone2,
              c.strCustExtraPhone1Name, c.strCustExtraPhone2Name, c.intCustDiscount, c.strCustTaxExmpt,
              c.strCustTaxExmpNmbr, c.strCustPmtTerms, c.strCustNotes});
-    return int(LastInsertRowId(db));
+    const int id = int(LastInsertRowId(db));
+    saveEmail(db, id, c.strCustEmail);
+    transaction.commit();
+    return id;
 }
 
 void pDeleteCustomer(int customerId) {
     TDatabase db = OpenCompanyDatabase();
-    Execute(db, QStringLiteral("DELETE FROM tblCustomers WHERE intCustomerID = ?;"), {customerId});
+    {
+        TTransaction transaction(db);
+        Execute(db, QStringLiteral("DELETE FROM tblCustomers WHERE intCustomerID = ?;"), {customerId});
+        Execute(db, QStringLiteral("DELETE FROM tblCustomerEmail WHERE intCustomerID = ?;"), {customerId});
+        transaction.commit();
+    }
     IncrementalVacuum(db);
 }
 

@@ -29,6 +29,7 @@ struct TrecCustomer {
     QString strCustTaxExmpNmbr;
     QString strCustPmtTerms;
     QString strCustNotes;
+    QString strCustEmail; // kept in tblCustomerEmail, beside the customer's row
 
     bool operator==(const TrecCustomer&) const = default;
 };

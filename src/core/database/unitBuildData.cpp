@@ -1,5 +1,6 @@
 #include "unitBuildData.h"
 
+#include "unitDocumentMail.h"
 #include "unitJobHours.h"
 #include "unitPaintOrder.h"
 #include "unitSampleTexts.h"
@@ -453,6 +454,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     for (TrecBuildStatement& statement : fMoneyTablesStatements())
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fEstimateAnswerStatements())
+        b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fMailTablesStatements())
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fJobHoursStatements())
         b.statements.push_back(std::move(statement));

@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
+#include "unitDocumentMail.h"
 #include "unitInvoice.h"
 #include "unitJobHours.h"
 #include "unitNotices.h"
@@ -75,6 +76,12 @@ void estimateAnswers(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// The subject and text of documents sent by e-mail, at their defaults, and the customers' addresses.
+void mailTemplates(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fMailTablesStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 // Production rates and the crew at their defaults.
 void jobHours(TDatabase& db) {
     for (const TrecBuildStatement& statement : fJobHoursStatements())
@@ -101,6 +108,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &estimateAnswers,
      {QStringLiteral("tblEstimateAnswer")},
+     true},
+    {7,
+     QStringLiteral("e-mail templates and addresses"),
+     true,
+     &mailTemplates,
+     {QStringLiteral("tblMailSettings"), QStringLiteral("tblCustomerEmail")},
      true},
     {8,
      QStringLiteral("production rates and crew"),

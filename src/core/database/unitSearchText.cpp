@@ -11,7 +11,25 @@ void searchFold(sqlite3_context* context, int, sqlite3_value** argv) {
         sqlite3_result_text(context, "", 0, SQLITE_STATIC);
         return;
     }
-    const QByteArray folded = fFoldForSearch(QString::fromUtf8(data, sqlite3_value_bytes(argv[0]))).toUtf8();
+    // Plain ASCII, as nearly every stored name is, folds to its lower case and needs no normalizing:
+    // done in place of the full Unicode folding, which costs a text conversion each way on every row.
+    const int size = sqlite3_value_bytes(argv[0]);
+    bool ascii = true;
+    for (int i = 0; i < size && ascii; ++i)
+        ascii = static_cast<unsigned char>(data[i]) < 0x80;
+    if (ascii) {
+        char* folded = static_cast<char*>(sqlite3_malloc(size + 1));
+        if (!folded) {
+            sqlite3_result_error_nomem(context);
+            return;
+        }
+        for (int i = 0; i < size; ++i)
+            folded[i] = (data[i] >= 'A' && data[i] <= 'Z') ? char(data[i] - 'A' + 'a') : data[i];
+        folded[size] = '\0';
+        sqlite3_result_text(context, folded, size, sqlite3_free);
+        return;
+    }
+    const QByteArray folded = fFoldForSearch(QString::fromUtf8(data, size)).toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "unitSQLite.h"
 #include "unitSearchText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -208,9 +209,17 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
         sql += QStringLiteral(" WHERE ") + where.sql;
     TDatabase db = OpenCompanyDatabase();
     pRegisterSearchFold(db);
+    QList<TrecSavedDocumentRow> rows;
+    {
+        // Room for every document at once: growing a list of thousands of rows step by step copies it
+        // again and again. The largest row id bounds the count (deleted rows leave gaps), read from the
+        // table's key alone; memory reserved for rows a search leaves out is never touched.
+        TStatement last(db, QStringLiteral("SELECT max(rowid) FROM tblInvHeader"));
+        if (last.step())
+            rows.reserve(qsizetype(std::clamp<qint64>(last.integer64(0), 0, 1 << 20)));
+    }
     TStatement q(db, sql);
     q.bindAll(where.values);
-    QList<TrecSavedDocumentRow> rows;
     const QString paid = QStringLiteral("Paid");
     const QString recurring = QStringLiteral("Recurring");
     while (q.step()) {

@@ -49,6 +49,9 @@ struct TrecSavedDocumentRow {
     QString strInvTotal;
     QString info; // "Paid", "Recurring" or empty
 };
+// A list of every document on a large file grows by thousands of rows: moved as plain memory, not row
+// by row.
+Q_DECLARE_TYPEINFO(TrecSavedDocumentRow, Q_RELOCATABLE_TYPE);
 
 // The documents of a type with a search entry and the typed text (used by the text searches only),
 // in the order they are stored. The typed text is searched as typed, % and _ included.

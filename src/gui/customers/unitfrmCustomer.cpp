@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitCompanyData.h"
+#include "unitDocumentMail.h"
 #include "unitListEditController.h"
 #include "unitLoadingGuard.h"
 #include "unitModPrintData.h"
@@ -32,6 +33,7 @@
 namespace {
 constexpr int kNotesLimit = 250;
 constexpr int kPaymentTermsLimit = 25;
+constexpr int kEmailLimit = 60;
 constexpr int kSearchTextLimit = 30;
 
 // List columns: caption and designed width (0 = hidden).
@@ -189,6 +191,7 @@ void TfrmCustomer::pCreateEditPage() {
     txtCustExtraPhone1Name = makeField("txtCustExtraPhone1Name", 12);
     txtCustExtraPhone2 = makeField("txtCustExtraPhone2", 25);
     txtCustExtraPhone2Name = makeField("txtCustExtraPhone2Name", 12);
+    txtCustEmail = makeField("txtCustEmail", kEmailLimit);
 
     SpinEditCustDiscount = new QSpinBox(gbxCustomer);
     SpinEditCustDiscount->setObjectName(QStringLiteral("SpinEditCustDiscount"));
@@ -230,6 +233,7 @@ void TfrmCustomer::pCreateEditPage() {
         {txtCustZipCode, fBuddyLabel(QStringLiteral("Zip Code"), txtCustZipCode, "lblCustZipCode")},
         {txtCustMainPhone,
          fBuddyLabel(QStringLiteral("Main Phone Number"), txtCustMainPhone, "lblCustMainPhone")},
+        {txtCustEmail, fBuddyLabel(QStringLiteral("E-mail Address"), txtCustEmail, "lblCustEmail")},
     };
     int row = 0;
     for (const auto& [field, label] : leftColumn) {
@@ -270,7 +274,7 @@ void TfrmCustomer::pCreateEditPage() {
     mEditGrid->setColumnStretch(1, 3);
     mEditGrid->setColumnStretch(4, 2);
     mEditGrid->setColumnStretch(6, 1);
-    mEditGrid->setRowStretch(9, 1); // the fields stay together at the top; the notes take the rest
+    mEditGrid->setRowStretch(10, 1); // the fields stay together at the top; the notes take the rest
 
     // Name fields hold 12 characters; keep them narrower than the numbers they label.
     const int nameWidth = txtCustExtraPhone1Name->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8;
@@ -295,7 +299,7 @@ void TfrmCustomer::pPlaceTaxTermsAndNotes(int firstRow) {
     mEditGrid->addWidget(lblPaymentTerms, firstRow + 1, 3);
     mEditGrid->addWidget(cmbPaymentTerms, firstRow + 1, 4, 1, 3);
     mEditGrid->addWidget(lblCustNotes, firstRow + 2, 3, Qt::AlignTop);
-    mEditGrid->addWidget(txtCustNotes, firstRow + 2, 4, 10 - (firstRow + 2), 3);
+    mEditGrid->addWidget(txtCustNotes, firstRow + 2, 4, 11 - (firstRow + 2), 3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,6 +327,7 @@ void TfrmCustomer::pShowFormInformation() {
         {txtCustState, "Enter Customer State"},
         {txtCustZipCode, "Enter Customer Zip Code"},
         {txtCustMainPhone, "Enter Customer Main Phone Number"},
+        {txtCustEmail, "Enter the Customer's E-mail Address, used when documents are sent by e-mail"},
         {txtCustExtraPhone1, "Enter Customer Extra Phone Number"},
         {txtCustExtraPhone2, "Enter Customer Extra Phone Number"},
         {txtCustExtraPhone1Name, "Enter Customer Extra Phone Name"},
@@ -380,7 +385,7 @@ void TfrmCustomer::pClearEditFields() {
     for (QLineEdit* field :
          {txtCustId, txtCustCmpnyName, txtCustFrstName, txtCustLstName, txtCustAddress, txtCustCity,
           txtCustState, txtCustZipCode, txtCustMainPhone, txtCustExtraPhone1, txtCustExtraPhone1Name,
-          txtCustExtraPhone2, txtCustExtraPhone2Name, txtCustTaxExemptNumber})
+          txtCustExtraPhone2, txtCustExtraPhone2Name, txtCustTaxExemptNumber, txtCustEmail})
         field->clear();
     cmbPaymentTerms->setCurrentIndex(-1);
     cmbPaymentTerms->setEditText(QString());
@@ -523,6 +528,7 @@ void TfrmCustomer::pFillEditArea(const TrecCustomer& c) {
     txtCustState->setText(c.strCustState);
     txtCustZipCode->setText(c.strCustZipCode);
     txtCustMainPhone->setText(c.strCustMainPhone);
+    txtCustEmail->setText(c.strCustEmail);
     txtCustExtraPhone1->setText(c.strCustExtraPhone1);
     txtCustExtraPhone2->setText(c.strCustExtraPhone2);
     txtCustExtraPhone1Name->setText(c.strCustExtraPhone1Name);
@@ -557,6 +563,7 @@ TrecCustomer TfrmCustomer::fCustomerFromEditArea() const {
     c.strCustTaxExmpNmbr = text(txtCustTaxExemptNumber, mLoaded.strCustTaxExmpNmbr);
     c.strCustPmtTerms = keptText(cmbPaymentTerms->currentText(), mLoaded.strCustPmtTerms, kPaymentTermsLimit);
     c.strCustNotes = txtCustNotes->toPlainText();
+    c.strCustEmail = text(txtCustEmail, mLoaded.strCustEmail).trimmed();
     return c;
 }
 
@@ -586,8 +593,16 @@ void TfrmCustomer::pChooseCustomer() {
 }
 
 bool TfrmCustomer::fStoreCustomer() {
+    const TrecCustomer customer = fCustomerFromEditArea();
+    // Documents go to this address through the mail program: one plain address or none.
+    if (!customer.strCustEmail.isEmpty() && !fIsMailAddress(customer.strCustEmail)) {
+        pInformationMessage(QStringLiteral("Enter one e-mail address such as name@example.com, or leave "
+                                           "E-mail Address empty."));
+        txtCustEmail->setFocus();
+        return false;
+    }
     TSavingForm progress(QStringLiteral("Saving Customer Information..."));
-    fSaveCustomer(fCustomerFromEditArea());
+    fSaveCustomer(customer);
     return true;
 }
 

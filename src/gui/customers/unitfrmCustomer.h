@@ -94,6 +94,7 @@ private:
     QLineEdit* txtCustState;
     QLineEdit* txtCustZipCode;
     QLineEdit* txtCustMainPhone;
+    QLineEdit* txtCustEmail;
     QLineEdit* txtCustExtraPhone1;
     QLineEdit* txtCustExtraPhone1Name;
     QLineEdit* txtCustExtraPhone2;

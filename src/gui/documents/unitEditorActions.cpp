@@ -16,6 +16,7 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
     actSave = action("actSave", QStringLiteral("Save"), QStringLiteral("save"));
     actDelete = action("actDelete", QStringLiteral("Delete"), QStringLiteral("delete"));
     actPDF = action("actPDF", QStringLiteral("PDF"), QStringLiteral("pdf"));
+    actSendEmail = action("actSendEmail", QStringLiteral("Send by E-mail"), QStringLiteral("mail"));
     actPrintPreview =
         action("actPrintPreview", QStringLiteral("Print Preview"), QStringLiteral("print-preview"));
     actPrint = action("actPrint", QStringLiteral("Print"), QStringLiteral("print"));
@@ -51,13 +52,13 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
     for (QAction* a : {actAddSignatureLine, actPrintContract, actPrintWarranty})
         a->setCheckable(true);
 
-    // Basic documents are printed, never stored: no Save, Delete, PDF or Edit Saved Prices.
+    // Basic documents are printed, never stored: no Save, Delete, PDF, Send by E-mail or Edit Saved Prices.
     ToolBarInvoice =
         variant == TEditorVariant::Basic
             ? fMakeToolBar(window, "ToolBarInvoice", {{actClose}, {actPrintPreview, actPrint}, {actHelp}})
             : fMakeToolBar(window, "ToolBarInvoice",
                            {{actClose},
-                            {actSave, actDelete, actPDF},
+                            {actSave, actDelete, actPDF, actSendEmail},
                             {actPrintPreview, actPrint},
                             {actEditPrices, actPaintOrder},
                             {actHelp}});
@@ -81,6 +82,7 @@ void TEditorActions::pShowHints() {
     pSetHint(actPrintPreview, QStringLiteral("Print Preview Invoice"));
     pSetHint(actDelete, QStringLiteral("Delete invoice"));
     pSetHint(actPDF, QStringLiteral("Save Invoice as a PDF"));
+    pSetHint(actSendEmail, QStringLiteral("Send Invoice as a PDF by e-mail"));
     pSetHint(actHelp, QStringLiteral("Open Help"));
     pSetHint(actAddCustomer, QStringLiteral("Add a Customer"));
     pSetHint(actAddPriceItem, QStringLiteral("Add a Price Item"));
@@ -98,9 +100,9 @@ void TEditorActions::pShowHints() {
 }
 
 void TEditorActions::pShow(const TrecEditorCommands& commands) {
-    for (QAction* a : {actPrint, actPrintPreview, actPDF})
+    for (QAction* a : {actPrint, actPrintPreview, actPDF, actSendEmail})
         a->setEnabled(commands.saveAndPrint);
-    for (QAction* a : {actSave, actPDF, actDelete, actEditPrices})
+    for (QAction* a : {actSave, actPDF, actSendEmail, actDelete, actEditPrices})
         a->setVisible(commands.storeShown);
     actPrint->setVisible(commands.printShown);
     for (QAction* separator : mSeparators)

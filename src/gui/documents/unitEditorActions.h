@@ -22,6 +22,7 @@ struct TEditorActions {
     QAction* actSave;
     QAction* actDelete;
     QAction* actPDF;
+    QAction* actSendEmail;
     QAction* actPrintPreview;
     QAction* actPrint;
     QAction* actHelp;

@@ -19,6 +19,7 @@
 #include "unitModPrintData.h"
 #include "unitPainterData.h"
 #include "unitRecords.h"
+#include "unitSendEmail.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitTaxAndTotals.h"
@@ -98,6 +99,7 @@ void TfrmInvoicePainterStandard::pWireCommands() {
     connect(a.actSave, &QAction::triggered, this, fCommand([this] { pSaveInvData(); }));
     connect(a.actDelete, &QAction::triggered, this, fCommand([this] { pDelete(); }));
     connect(a.actPDF, &QAction::triggered, this, fCommand([this] { pExportPdfDocument(this); }));
+    connect(a.actSendEmail, &QAction::triggered, this, fCommand([this] { pSendByEmail(); }));
     connect(a.actPrint, &QAction::triggered, this, fCommand([] { pPrint(); }));
     connect(a.actPrintPreview, &QAction::triggered, this, fCommand([] { pPrintPreview(); }));
     connect(a.actPaidDeposit, &QAction::triggered, this, fCommand([this] { pEditPaidAndDeposit(); }));
@@ -523,6 +525,16 @@ void TfrmInvoicePainterStandard::pDelete() {
     bDeleted = true;
     pSetSaveEnabled(false);
     close();
+}
+
+void TfrmInvoicePainterStandard::pSendByEmail() {
+    // The PDF sent shows the document as it is stored: a change is saved first, or nothing is sent.
+    if (bSaveEnabled) {
+        if (fYesNoCancelMessage(fSaveQuestion()) != QMessageBox::Yes)
+            return;
+        pSaveInvData();
+    }
+    pSendCurrentDocumentByEmail(this);
 }
 
 void TfrmInvoicePainterStandard::pAddCustomer() {

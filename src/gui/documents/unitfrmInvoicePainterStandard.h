@@ -64,6 +64,7 @@ private:
     bool fAddWorkSheet();
     bool fRemoveWorkSheet();
     void pDelete();
+    void pSendByEmail();
     void pAddCustomer();
     void pEditPaidAndDeposit();
     void pEditSavedPrices();

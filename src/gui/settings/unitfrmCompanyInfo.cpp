@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
 #include "unitCompanyPage.h"
+#include "unitEmailPage.h"
 #include "unitGeneralPage.h"
 #include "unitInvoiceColorPage.h"
 #include "unitInvoiceDescriptionPage.h"
@@ -43,11 +44,12 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : TPainterDialog(parent) {
                                             QStringLiteral("General Information"), QStringLiteral("about"));
     actPlannerPage =
         fMakeAction(this, "actPlannerPage", QStringLiteral("Planner Page"), QStringLiteral("planner"));
+    actEmailPage = fMakeAction(this, "actEmailPage", QStringLiteral("E-mail"), QStringLiteral("mail"));
     ToolBarCompanyInfo = fMakeToolBar(this, "ToolBarCompanyInfo", {{actClose}, {actSave}, {actHelp}});
     ToolBarCompanyPages =
         fMakeToolBar(this, "ToolBarCompanyPages",
                      {{actCompanyPage, actTaxPage, actInvoicePage, actInvoiceColorPage,
-                       actInvoiceDescriptionPage, actGeneralInformationPage, actPlannerPage}});
+                       actInvoiceDescriptionPage, actGeneralInformationPage, actPlannerPage, actEmailPage}});
     ToolBarCompanyPages->setIconSize(QSize(24, 24));
 
     PageControlCompanyInfo = new QStackedWidget(this);
@@ -59,13 +61,15 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : TPainterDialog(parent) {
     tbInvoiceDescriptionPainter = new TInvoiceDescriptionPage;
     tbGeneralInfo = new TGeneralPage;
     tbPlannerInfo = new TPlannerSettingsPage;
+    tbEmail = new TEmailPage;
     mPages = {{actCompanyPage, tbCompanyInfo},
               {actTaxPage, tbTaxs},
               {actInvoicePage, tbInvoiceInfo},
               {actInvoiceColorPage, tbInvoiceColor},
               {actInvoiceDescriptionPage, tbInvoiceDescriptionPainter},
               {actGeneralInformationPage, tbGeneralInfo},
-              {actPlannerPage, tbPlannerInfo}};
+              {actPlannerPage, tbPlannerInfo},
+              {actEmailPage, tbEmail}};
     for (const auto& [action, page] : std::as_const(mPages)) {
         PageControlCompanyInfo->addWidget(page);
         connect(action, &QAction::triggered, this, [this, page = page] { pShowPage(page); });

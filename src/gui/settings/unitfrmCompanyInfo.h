@@ -13,6 +13,7 @@ class QStackedWidget;
 class QToolBar;
 class TCompanyPage;
 class TCompanySettingsPage;
+class TEmailPage;
 class TGeneralPage;
 class TInvoiceColorPage;
 class TInvoiceDescriptionPage;
@@ -35,6 +36,7 @@ public:
     QAction* actInvoiceDescriptionPage;
     QAction* actGeneralInformationPage;
     QAction* actPlannerPage;
+    QAction* actEmailPage;
 
 private:
     void FormShow() override;
@@ -57,6 +59,7 @@ private:
     TInvoiceDescriptionPage* tbInvoiceDescriptionPainter;
     TGeneralPage* tbGeneralInfo;
     TPlannerSettingsPage* tbPlannerInfo;
+    TEmailPage* tbEmail;
     // Every page with its page button, in page order, which is also the order of the checks on save.
     QList<std::pair<QAction*, TCompanySettingsPage*>> mPages;
 };
