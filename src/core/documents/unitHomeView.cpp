@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------
 // Answers to estimates
@@ -167,8 +168,19 @@ enum TDocumentColumn {
     dcFollowUp
 };
 
-bool olderFirst(const TrecHomeDocument& a, const TrecHomeDocument& b) {
-    return a.date != b.date ? a.date < b.date : a.intInvNumber < b.intInvNumber;
+// Oldest first, by date and number. The keys are sorted and the rows moved once, rather than moved
+// at every step of the sort.
+void sortOlderFirst(QList<TrecHomeDocument>& rows) {
+    std::vector<std::pair<std::pair<qint64, int>, qsizetype>> keys;
+    keys.reserve(std::size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.push_back({{rows.at(i).date.toJulianDay(), rows.at(i).intInvNumber}, i});
+    std::sort(keys.begin(), keys.end());
+    QList<TrecHomeDocument> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys)
+        sorted << std::move(rows[key.second]);
+    rows = std::move(sorted);
 }
 
 // The cents a money text of Curr shows, read as fMoneyTextValue reads it ("($15.00)" is -1500), without
@@ -179,15 +191,18 @@ qint64 moneyTextCents(const QString& text, QChar point) {
     int fractionDigits = -1;
     bool negative = false;
     for (const QChar c : text) {
-        if (c.isDigit()) {
+        const char16_t u = c.unicode();
+        // Money texts use the digits 0 to 9; other scripts' digits read through QChar.
+        const int digit = u >= u'0' && u <= u'9' ? u - u'0' : (u > 127 && c.isDigit() ? c.digitValue() : -1);
+        if (digit >= 0) {
             if (fractionDigits < 0)
-                whole = whole * 10 + c.digitValue();
+                whole = whole * 10 + digit;
             else if (fractionDigits < 2) {
-                fraction = fraction * 10 + c.digitValue();
+                fraction = fraction * 10 + digit;
                 ++fractionDigits;
             } else if (fractionDigits == 2) {
                 // A third decimal rounds the cents, halves away from zero.
-                if (c.digitValue() >= 5)
+                if (digit >= 5)
                     ++fraction;
                 ++fractionDigits;
             }
@@ -257,9 +272,9 @@ void readDocuments(TDatabase& db, TrecHomeView& view) {
         }
     }
     for (QList<TrecHomeDocument>* list : {&view.waitingEstimates, &view.acceptedEstimates, &view.workOrders})
-        std::sort(list->begin(), list->end(), olderFirst);
+        sortOlderFirst(*list);
     for (QList<TrecHomeDocument>& list : view.unpaid)
-        std::sort(list.begin(), list.end(), olderFirst);
+        sortOlderFirst(list);
 }
 
 void readLedgerMonth(TDatabase& db, TrecHomeView& view) {
