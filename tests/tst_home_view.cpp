@@ -6,6 +6,8 @@
 #include "tst_documents_support.h"
 #include "unitAppInfo.h"
 #include "unitClock.h"
+#include "unitCompanyData.h"
+#include "unitDocumentMail.h"
 #include "unitHomePanel.h"
 #include "unitHomeView.h"
 #include "unitInvoice.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -182,6 +185,8 @@ private slots:
     void rowActionsFromTheKeyboard_data();
     void rowActionsFromTheKeyboard();
     void paymentAndOpeningFromARow();
+    void sendByEmailFromARow_data();
+    void sendByEmailFromARow();
     void theViewFollowsEveryChange();
     void keyboardAndScreenReaderReachEveryRowAndAction();
     void editions();
@@ -537,6 +542,62 @@ void TestHomeView::paymentAndOpeningFromARow() {
 
 // Saves, conversions, deletes and payments made anywhere show in the view; so does whatever changed
 // while another window was open, once it closes.
+void TestHomeView::sendByEmailFromARow_data() {
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("estimate waiting") << "lvwEstimatesWaiting"
+                                      << "waitingOld"
+                                      << "Estimate";
+    QTest::newRow("accepted estimate") << "lvwEstimatesAccepted"
+                                       << "accepted"
+                                       << "Estimate";
+    QTest::newRow("work order") << "lvwWorkOrders"
+                                << "workOrder"
+                                << "Work Order";
+    QTest::newRow("unpaid invoice") << "lvwUnpaidInvoices"
+                                    << "inv91"
+                                    << "Invoice";
+}
+
+// Each document row sends its own document, made from the stored file, to the mail program.
+void TestHomeView::sendByEmailFromARow() {
+    QFETCH(QString, listName);
+    QFETCH(QString, document);
+    QFETCH(QString, kind);
+    QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([&] {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    });
+    const TFixture f;
+    const std::map<QString, int> numbers{{"waitingOld", f.waitingOld},
+                                         {"accepted", f.accepted},
+                                         {"workOrder", f.workOrder},
+                                         {"inv91", f.inv91}};
+    const int number = numbers.at(document);
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle(w);
+    QTreeView* view = list(&w, qPrintable(listName));
+    goToRow(view, number);
+    MailSeam::queueOutcome(TMailOutcome::Handed);
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    settle(w);
+    QCOMPARE(MailSeam::requests().size(), 1);
+    const TrecMailRequest request = MailSeam::requests().first();
+    QCOMPARE(request.subject,
+             QStringLiteral("%1 %2 from %3").arg(kind).arg(number).arg(gCompanyData.gCompName));
+    QVERIFY(QFileInfo(request.attachment).size() > 0);
+    QVERIFY(request.attachment.startsWith(runtime.path()));
+    QCOMPARE(MessageBoxSeam::shown(), QStringList());
+}
+
 void TestHomeView::theViewFollowsEveryChange() {
     const TFixture f;
     TfrmMain w;

@@ -119,11 +119,6 @@ QString fHomeAgeGroupTitle(THomeAgeGroup group) {
     }
 }
 
-qint64 fCents(double amount) {
-    const qint64 units = fCurrencyUnits(amount);
-    return (units + (units >= 0 ? 50 : -50)) / 100;
-}
-
 QString fCentsText(qint64 cents) {
     return Curr(double(cents) / 100.0);
 }

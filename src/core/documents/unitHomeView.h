@@ -102,9 +102,6 @@ QString fHomeDocumentsSql();
 QString fHomeLedgerSql();     // binds year, month
 QString fHomeActivitiesSql(); // binds year, year, day of year
 
-// Cents of a money amount as the documents show it (Curr): four decimals first, then halves away
-// from zero.
-qint64 fCents(double amount);
 // A cents amount as money text (Curr).
 QString fCentsText(qint64 cents);
 

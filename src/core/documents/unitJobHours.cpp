@@ -362,10 +362,6 @@ qint64 fHourlyRate(qint64 laborCents, qint64 hours) {
     return qint64(rate);
 }
 
-qint64 fCents(double amount) {
-    return std::llround(amount * 100.0);
-}
-
 QString fHundredthsText(qint64 hundredths) {
     return QLocale().toString(double(hundredths) / kHundredths, 'f', 2);
 }

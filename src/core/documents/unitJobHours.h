@@ -92,8 +92,6 @@ qint64 fCrewDays(qint64 hours, const TrecCrewSettings& crew);
 int fCrewWorkingDays(qint64 hours, const TrecCrewSettings& crew);
 // The labour price per hour in cents, rounded half up; -1 without hours.
 qint64 fHourlyRate(qint64 laborCents, qint64 hours);
-// Money to whole cents, half away from zero.
-qint64 fCents(double amount);
 
 // "12.35" for hundredths.
 QString fHundredthsText(qint64 hundredths);

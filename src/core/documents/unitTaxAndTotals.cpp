@@ -15,6 +15,11 @@ qint64 fCurrencyUnits(double value) {
     return qint64(std::nearbyint(value * 10000.0));
 }
 
+qint64 fCents(double amount) {
+    const qint64 units = fCurrencyUnits(amount);
+    return (units + (units >= 0 ? 50 : -50)) / 100;
+}
+
 QString Curr(double value) {
     if (!std::isfinite(value))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));

@@ -13,6 +13,9 @@ class TDatabase;
 QString Curr(double value);
 // The four-decimal amount as an integer count of ten-thousandths.
 qint64 fCurrencyUnits(double value);
+// Cents of a money amount as the documents show it (Curr): four decimals first, then halves away
+// from zero.
+qint64 fCents(double amount);
 
 // Recomputes sheets, totals, taxes and display texts of the current document. On a conversion
 // error (a value that is no number) nothing of the document changes.

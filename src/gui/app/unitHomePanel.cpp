@@ -8,6 +8,7 @@
 #include "unitInvoice.h"
 #include "unitSalesTaxReport.h"
 #include "unitSavedDocuments.h"
+#include "unitSendEmail.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitTaxAndTotals.h"
@@ -290,6 +291,11 @@ const QList<TrecHomeRowAction>& fHomeRowActions() {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), hsAccepted | hsWorkOrders,
          [](THomePanel&, const TrecHomeDocument& row) {
              maintain(fSameKind(row.strInvName, kChangeOrder) ? mtChangeOrderToInvoice : mtToInvoice, row);
+         }},
+        {"SendEmail", QStringLiteral("Send by E-mail"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+         kDocumentSections,
+         [](THomePanel& panel, const TrecHomeDocument& row) {
+             pSendDocumentByEmail(row.intInvNumber, &panel);
          }},
         {"RecordPayment", QStringLiteral("Record Payment"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
          hsUnpaid, [](THomePanel&, const TrecHomeDocument& row) { recordPayment(row); }},
