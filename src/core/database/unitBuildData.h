@@ -23,3 +23,7 @@ std::vector<TrecBuildStatement> fPaintOrderSettingsStatements();
 // The recorded ledger postings and the payments of documents (tables and their indexes), added to an
 // older file as they are to a new one.
 std::vector<TrecBuildStatement> fMoneyTablesStatements();
+
+// The colour schedule of the documents' work sheets (table and index), added to an older file as it
+// is to a new one.
+std::vector<TrecBuildStatement> fColourScheduleStatements();

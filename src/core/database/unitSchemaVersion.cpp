@@ -67,6 +67,12 @@ void paymentsAndPostings(TDatabase& db) {
     pCarryMoneyForward(db);
 }
 
+// The colour schedule of the work sheets: a new table, nothing else changes.
+void colourSchedule(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fColourScheduleStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -81,6 +87,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &paymentsAndPostings,
      {QStringLiteral("tblLedgerPosting"), QStringLiteral("tblPayment"), QStringLiteral("tblPaymentSettings")},
+     true},
+    {9,
+     QStringLiteral("colour schedule"),
+     true,
+     &colourSchedule,
+     {QStringLiteral("tblColourSchedule")},
      true},
 };
 } // namespace

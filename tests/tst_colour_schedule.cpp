@@ -1,0 +1,403 @@
+// The colour schedule of the work sheets: kept with the document through saves, loads, removals,
+// conversions and deletes, never touching a figure, whole or not at all when a write fails, carried
+// forward into older files, and entered through the editor's Colours page.
+#include "TestSupport.h"
+#include "tst_documents_support.h"
+#include "tst_editor_support.h"
+#include "unitClock.h"
+#include "unitColourSchedule.h"
+#include "unitSchemaVersion.h"
+#include "unitShowForms.h"
+#include "unitShowMessageBox.h"
+#include "unitStartUp.h"
+#include "unitTaxAndTotals.h"
+#include "unitfrmInvoicePainterStandard.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+TrecColourEntry entry(const QString& brand, const QString& product, const QString& name, const QString& code,
+                      const QString& sheen) {
+    return {brand, product, name, code, sheen};
+}
+
+// The Bedroom's walls and trim, and the Outside wall's doors.
+TSheetColours bedroomColours() {
+    TSheetColours colours;
+    colours[csfWalls] =
+        entry(QStringLiteral("Northfield"), QStringLiteral("Regal Select Interior"),
+              QStringLiteral("Navajo White"), QStringLiteral("NF-947"), QStringLiteral("Eggshell"));
+    colours[csfTrim] =
+        entry(QStringLiteral("Northfield"), QStringLiteral("Advance Trim"), QStringLiteral("Chantilly Lace"),
+              QStringLiteral("NF-2121-70"), QStringLiteral("Semi-Gloss"));
+    return colours;
+}
+
+TSheetColours outsideColours() {
+    TSheetColours colours;
+    colours[csfDoors] =
+        entry(QStringLiteral("Harbor \"Coat\""), QStringLiteral("Door & Trim"),
+              QStringLiteral("Tricorn Black"), QStringLiteral("HC-6258"), QStringLiteral("Gloss"));
+    return colours;
+}
+
+QString storedColours() {
+    return TTestDataFolder::scalar(QStringLiteral(
+        "SELECT GROUP_CONCAT(intInvNumber||'/'||intSheetIndex||'/'||intSurface||'/'||strColourName, "
+        "',') FROM (SELECT * FROM tblColourSchedule ORDER BY intInvNumber, intSheetIndex, "
+        "intSurface)"));
+}
+
+// The version of a file written before the colour schedule came.
+int versionBeforeColours() {
+    int before = 1;
+    for (const TrecUpgradeStep& step : fUpgradeSteps()) {
+        if (step.newTables.contains(QStringLiteral("tblColourSchedule")))
+            return before;
+        before = step.toVersion;
+    }
+    return before;
+}
+} // namespace
+
+class TestColourSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void keptWithItsSheets();
+    void removingASheetTakesItsColoursOnly();
+    void conversionsAndDeleteCarryTheColours();
+    void nothingOfItChangesAFigure_data();
+    void nothingOfItChangesAFigure();
+    void aFaultAtAnyWriteLosesNothing_data();
+    void aFaultAtAnyWriteLosesNothing();
+    void aTextOverItsLimitStoresNothing_data();
+    void aTextOverItsLimitStoresNothing();
+    void anOlderFileKeepsEveryFigure();
+    void enteredThroughTheEditor();
+
+private:
+    // An estimate of Jane Doe, 3/15/2011: Bedroom, Outside wall, Bedroom again, with colours on the
+    // first two sheets.
+    void saveEstimate();
+    std::unique_ptr<TTestDataFolder> mFolder;
+};
+
+void TestColourSchedule::init() {
+    mFolder = std::make_unique<TTestDataFolder>(true);
+    gBlankInvoiceMode = false;
+    MessageBoxSeam::enable();
+    MessageBoxSeam::clear();
+}
+
+void TestColourSchedule::cleanup() {
+    pCheckNoAnswersLeft();
+    pSetNowForTest({});
+    mFolder.reset();
+}
+
+void TestColourSchedule::saveEstimate() {
+    pStartDocument(kEstimate);
+    lstvwInvoiceData = {fBedroom(), fOutsideWall(), fBedroom()};
+    lstvwInvoiceData[2].strWorkSheetName = QStringLiteral("Guest room");
+    pSetSheetColours(0, bedroomColours());
+    pSetSheetColours(1, outsideColours());
+    pCalculateTotals();
+    pSaveInvoice();
+}
+
+void TestColourSchedule::keptWithItsSheets() {
+    saveEstimate();
+    QCOMPARE(storedColours(),
+             QStringLiteral("500/0/0/Navajo White,500/0/2/Chantilly Lace,500/1/3/Tricorn Black"));
+    gNewDocument = true;
+    pLoadInvoice();
+    QCOMPARE(gSheetColours.size(), 0);
+    pLoadSavedDocument(500);
+    QCOMPARE(fSheetColours(0), bedroomColours());
+    QCOMPARE(fSheetColours(1), outsideColours());
+    QCOMPARE(fSheetColours(2), TSheetColours{});
+    // A colour cleared by the user is gone from the file at the next save.
+    TSheetColours walls = bedroomColours();
+    walls[csfTrim] = TrecColourEntry{};
+    pSetSheetColours(0, walls);
+    pSetSheetColours(2, outsideColours());
+    pSaveInvoice();
+    QCOMPARE(storedColours(),
+             QStringLiteral("500/0/0/Navajo White,500/1/3/Tricorn Black,500/2/3/Tricorn Black"));
+}
+
+void TestColourSchedule::removingASheetTakesItsColoursOnly() {
+    saveEstimate();
+    // The editor removes the first sheet: the Outside wall's colours move up with it.
+    lstvwInvoiceData.removeAt(0);
+    pRemoveSheetColours(0);
+    pCalculateTotals();
+    pSaveInvoice();
+    QCOMPARE(storedColours(), QStringLiteral("500/0/3/Tricorn Black"));
+    pLoadSavedDocument(500);
+    QCOMPARE(fSheetColours(0), outsideColours());
+    QCOMPARE(fSheetColours(1), TSheetColours{});
+    // Colours of a sheet beyond the document's sheets are never stored.
+    pSetSheetColours(5, bedroomColours());
+    pSaveInvoice();
+    QCOMPARE(storedColours(), QStringLiteral("500/0/3/Tricorn Black"));
+}
+
+void TestColourSchedule::conversionsAndDeleteCarryTheColours() {
+    saveEstimate();
+    const QString colours = storedColours();
+    pConvertToWorkOrder(500);
+    QCOMPARE(storedColours(), colours);
+    pConvertToInvoice(500);
+    QCOMPARE(storedColours(), colours);
+    // A past-due notice repeats its invoice whole, colours too.
+    const int notice = fCreatePastDueNotice(500);
+    QCOMPARE(notice, 501);
+    QCOMPARE(storedColours(),
+             colours + QStringLiteral(",501/0/0/Navajo White,501/0/2/Chantilly Lace,501/1/3/Tricorn Black"));
+    pConvertToCredit(500);
+    pLoadSavedDocument(500);
+    QCOMPARE(fSheetColours(1), outsideColours());
+    // Deleting a document takes its colours, and only its own.
+    pLoadSavedDocument(notice);
+    pDeleteInvoice();
+    QCOMPARE(storedColours(), colours);
+    pLoadSavedDocument(500);
+    pDeleteInvoice();
+    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblColourSchedule")), 0);
+}
+
+void TestColourSchedule::nothingOfItChangesAFigure_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("tax");
+    QTest::addColumn<QString>("total");
+    // Bedroom 396.92 + Outside wall 223.20 + Bedroom 396.92 = 1,017.04; tax 1 at 1.23 % = 12.51.
+    QTest::newRow("estimate") << kEstimate << false << "$1,017.04";
+    QTest::newRow("invoice with tax") << kInvoice << true << "$1,029.55";
+}
+
+void TestColourSchedule::nothingOfItChangesAFigure() {
+    pStartDocument(FETCH(QString, kind));
+    gInvHeader.strUseTax1 = FETCH(bool, tax);
+    lstvwInvoiceData = {fBedroom(), fOutsideWall(), fBedroom()};
+    pCalculateTotals();
+    const TrecPrintData plain = gPrintData;
+    const QList<TrecWorkSheet> sheets = lstvwInvoiceData;
+    QCOMPARE(gPrintData.strTotal, FETCH(QString, total));
+    pSetSheetColours(0, bedroomColours());
+    pSetSheetColours(1, outsideColours());
+    pSetSheetColours(2, bedroomColours());
+    pCalculateTotals();
+    QCOMPARE(gPrintData.strTotal, plain.strTotal);
+    QCOMPARE(gPrintData.strSubTotal, plain.strSubTotal);
+    QCOMPARE(gPrintData.strTaxTotal, plain.strTaxTotal);
+    QCOMPARE(lstvwInvoiceData, sheets);
+    pSaveInvoice();
+    pLoadSavedDocument(gInvHeader.intInvNumber);
+    QCOMPARE(gPrintData.strTotal, FETCH(QString, total));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvTotal FROM tblInvHeader")),
+             FETCH(QString, total));
+}
+
+void TestColourSchedule::aFaultAtAnyWriteLosesNothing_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("colour added") << "BEFORE INSERT ON tblColourSchedule";
+    QTest::newRow("colour removed") << "BEFORE DELETE ON tblColourSchedule";
+    QTest::newRow("work sheets") << "BEFORE INSERT ON tblInvData";
+    QTest::newRow("header") << "BEFORE UPDATE ON tblInvHeader";
+    QTest::newRow("saved prices") << "BEFORE INSERT ON tblSavedPrices";
+}
+
+// A save that changes the colours touches the header, the sheets, the prices and the colours: a failure
+// at any of those writes leaves the file and the stored document as they were; so does a failed delete.
+void TestColourSchedule::aFaultAtAnyWriteLosesNothing() {
+    saveEstimate();
+    TTestDataFolder::exec(
+        QStringLiteral("CREATE TRIGGER tFault %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
+            .arg(FETCH(QString, trigger)));
+    const QString before = TTestDataFolder::dumpDatabase();
+    pSetSheetColours(0, outsideColours());
+    pSetSheetColours(2, bedroomColours());
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, pSaveInvoice());
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    if (FETCH(QString, trigger).contains(QLatin1String("DELETE"))) {
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, pDeleteInvoice());
+        QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    }
+    pLoadSavedDocument(500);
+    QCOMPARE(fSheetColours(0), bedroomColours());
+    QCOMPARE(fSheetColours(2), TSheetColours{});
+    // Once the fault is gone the same change saves.
+    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
+    pSetSheetColours(2, bedroomColours());
+    pSaveInvoice();
+    pLoadSavedDocument(500);
+    QCOMPARE(fSheetColours(2), bedroomColours());
+}
+
+void TestColourSchedule::aTextOverItsLimitStoresNothing_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("brand at 30") << 0 << 30 << "";
+    QTest::newRow("brand at 31")
+        << 0 << 31
+        << "The brand of the ceiling on work sheet \"Outside wall\" is longer than 30 "
+           "characters.";
+    QTest::newRow("product at 41")
+        << 1 << 41
+        << "The product of the ceiling on work sheet \"Outside wall\" is longer than 40 "
+           "characters.";
+    QTest::newRow("colour name at 40") << 2 << 40 << "";
+    QTest::newRow("colour code at 21")
+        << 3 << 21
+        << "The colour code of the ceiling on work sheet \"Outside wall\" is longer "
+           "than 20 characters.";
+    QTest::newRow("sheen at 21")
+        << 4 << 21
+        << "The sheen of the ceiling on work sheet \"Outside wall\" is longer than 20 "
+           "characters.";
+}
+
+void TestColourSchedule::aTextOverItsLimitStoresNothing() {
+    saveEstimate();
+    const QString before = TTestDataFolder::dumpDatabase();
+    TSheetColours colours = outsideColours();
+    TrecColourEntry& ceiling = colours[csfCeiling];
+    const QString text(FETCH(int, length), QLatin1Char('x'));
+    QString* fields[] = {&ceiling.strBrand, &ceiling.strProduct, &ceiling.strColourName,
+                         &ceiling.strColourCode, &ceiling.strSheen};
+    *fields[FETCH(int, field)] = text;
+    pSetSheetColours(1, colours);
+    const QString message = FETCH(QString, message);
+    if (message.isEmpty()) {
+        pSaveInvoice();
+        pLoadSavedDocument(500);
+        QCOMPARE(fSheetColours(1), colours);
+        return;
+    }
+    try {
+        pSaveInvoice();
+        QFAIL("saved");
+    } catch (const EConvertError& error) {
+        QCOMPARE(error.message(), message);
+    }
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+}
+
+// A file of the program before: every stored figure stays as it was, the colour schedule comes empty,
+// and the documents take colours afterwards.
+void TestColourSchedule::anOlderFileKeepsEveryFigure() {
+    saveEstimate();
+    pStartDocument(kInvoice, QStringLiteral("4/2/2011"));
+    gInvHeader.strUseTax1 = true;
+    lstvwInvoiceData = {fOutsideWall()};
+    gPayments = {payment(QStringLiteral("4/3/2011"), 50)};
+    pCalculateTotals();
+    pSaveInvoice();
+    TTestDataFolder::exec(QStringLiteral("DROP TABLE tblColourSchedule"));
+    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(versionBeforeColours()));
+    const QString before = TTestDataFolder::dumpDatabase();
+
+    pStartUp();
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
+             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::dumpDatabase().remove(QStringLiteral("== tblColourSchedule\n")), before);
+    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblColourSchedule")), 0);
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
+                 "SELECT GROUP_CONCAT(intInvNumber||' '||strInvTotal, ',') FROM tblInvHeader")),
+             QStringLiteral("500 $1,017.04,501 $175.95")); // 223.20 + 2.75 tax - 50.00 paid
+    pLoadSavedDocument(501);
+    QCOMPARE(gPrintData.strTotal, QStringLiteral("$175.95"));
+    pSetSheetColours(0, outsideColours());
+    pSaveInvoice();
+    QCOMPARE(storedColours(), QStringLiteral("501/0/3/Tricorn Black"));
+    // Starting again changes nothing.
+    const QString upgraded = TTestDataFolder::dumpDatabase();
+    pStartUp();
+    QCOMPARE(TTestDataFolder::dumpDatabase(), upgraded);
+}
+
+// The Bedroom typed into a new estimate, its walls' and trim colours on the Colours page; saved,
+// opened again, the page shows them, and the totals are the Bedroom's alone.
+void TestColourSchedule::enteredThroughTheEditor() {
+    pSetNowForTest(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        auto* e = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
+        QVERIFY(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        fillBedroom(e);
+        auto* tabs = control<QTabWidget>(e, "PageControlWorkSheet");
+        tabs->setCurrentWidget(control<QWidget>(e, "TabSheetColours"));
+        QVERIFY(control<QGroupBox>(e, "GroupBoxColourSchedule")->isEnabled());
+        typeInto(e, "txtColourBrandWalls", QStringLiteral("Northfield"));
+        typeInto(e, "txtColourProductWalls", QStringLiteral("Regal Select Interior"));
+        typeInto(e, "txtColourNameWalls", QStringLiteral("Navajo White"));
+        typeInto(e, "txtColourCodeWalls", QStringLiteral("NF-947"));
+        auto* sheen = control<QComboBox>(e, "cmbxColourSheenWalls");
+        sheen->setFocus();
+        typeText(sheen, QStringLiteral("Eggshell"));
+        typeInto(e, "txtColourNameTrim", QStringLiteral("Chantilly Lace"));
+        // The fields stop at their limits.
+        typeInto(e, "txtColourCodeTrim", QStringLiteral("NF-2121-70-XXXXXXXXXXXXXXX"));
+        QCOMPARE(control<QLineEdit>(e, "txtColourCodeTrim")->text(), QStringLiteral("NF-2121-70-XXXXXXXXX"));
+        QCOMPARE(control<QLineEdit>(e, "txtAreaTotal")->text(), QStringLiteral("$396.92"));
+        press(e, "btnCompleteWorkSheet");
+        QCOMPARE(control<QLineEdit>(e, "txtInvoiceTotal")->text(), QStringLiteral("$396.92"));
+        QVERIFY(control<QAction>(e, "actSave")->isEnabled());
+        control<QAction>(e, "actSave")->trigger();
+        e->close();
+        ran = true;
+    });
+    pShowDocumentEditor(true);
+    QVERIFY(ran);
+    QCOMPARE(
+        TTestDataFolder::scalar(QStringLiteral(
+            "SELECT GROUP_CONCAT(intSurface||':'||strBrand||'|'||strProduct||'|'||strColourName||'|'||"
+            "strColourCode||'|'||strSheen, ',') FROM (SELECT * FROM tblColourSchedule ORDER BY intSurface)")),
+        QStringLiteral("0:Northfield|Regal Select Interior|Navajo White|NF-947|Eggshell,"
+                       "2:||Chantilly Lace|NF-2121-70-XXXXXXXXX|"));
+
+    // Opened again, the sheet shows its colours; a change there alone is a change to save.
+    ran = false;
+    QTimer::singleShot(0, [&ran] {
+        auto* e = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
+        QVERIFY(e);
+        auto* list = control<QTreeWidget>(e, "lstvwWorkSheetName");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(control<QLineEdit>(e, "txtColourNameWalls")->text(), QStringLiteral("Navajo White"));
+        QCOMPARE(control<QComboBox>(e, "cmbxColourSheenWalls")->currentText(), QStringLiteral("Eggshell"));
+        QCOMPARE(control<QLineEdit>(e, "txtColourNameCeiling")->text(), QString());
+        QVERIFY(!control<QAction>(e, "actSave")->isEnabled());
+        typeInto(e, "txtColourNameCeiling", QStringLiteral("Ceiling White"));
+        press(e, "btnCompleteWorkSheet");
+        QVERIFY(control<QAction>(e, "actSave")->isEnabled());
+        QCOMPARE(control<QLineEdit>(e, "txtInvoiceTotal")->text(), QStringLiteral("$396.92"));
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes); // save the change on closing
+        e->close();
+        ran = true;
+    });
+    gInvHeader.intInvNumber = 500;
+    pShowDocumentEditor(false);
+    QVERIFY(ran);
+    QCOMPARE(storedColours(),
+             QStringLiteral("500/0/0/Navajo White,500/0/1/Ceiling White,500/0/2/Chantilly Lace"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvTotal FROM tblInvHeader")),
+             QStringLiteral("$396.92"));
+}
+
+PAINTER_TEST_MAIN(TestColourSchedule)
+#include "tst_colour_schedule.moc"
