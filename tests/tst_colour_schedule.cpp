@@ -4,8 +4,10 @@
 #include "TestSupport.h"
 #include "tst_documents_support.h"
 #include "tst_editor_support.h"
+#include "tst_print_support.h"
 #include "unitClock.h"
 #include "unitColourSchedule.h"
+#include "unitModPrintData.h"
 #include "unitSchemaVersion.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -83,6 +86,8 @@ private slots:
     void aTextOverItsLimitStoresNothing_data();
     void aTextOverItsLimitStoresNothing();
     void anOlderFileKeepsEveryFigure();
+    void printedOnWorkOrdersWhenAsked_data();
+    void printedOnWorkOrdersWhenAsked();
     void enteredThroughTheEditor();
 
 private:
@@ -326,6 +331,54 @@ void TestColourSchedule::anOlderFileKeepsEveryFigure() {
     const QString upgraded = TTestDataFolder::dumpDatabase();
     pStartUp();
     QCOMPARE(TTestDataFolder::dumpDatabase(), upgraded);
+}
+
+void TestColourSchedule::printedOnWorkOrdersWhenAsked_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("work order, asked") << kWorkOrder << true << true;
+    QTest::newRow("work order, not asked") << kWorkOrder << false << false;
+    QTest::newRow("estimate, asked") << kEstimate << true << false;
+    QTest::newRow("invoice, asked") << kInvoice << true << false;
+}
+
+// Every field filled to its limit once, on the first sheet of a work order: the lines print whole, each
+// word inside the page; other kinds, and work orders not asked to, print no colours.
+void TestColourSchedule::printedOnWorkOrdersWhenAsked() {
+    pStartPrintDocument(FETCH(QString, kind));
+    TSheetColours colours = bedroomColours();
+    colours[csfCeiling] =
+        entry(QString(kColourBrandLimit, QLatin1Char('B')), QString(kColourProductLimit, QLatin1Char('P')),
+              QString(kColourNameLimit, QLatin1Char('N')), QString(kColourCodeLimit, QLatin1Char('C')),
+              QString(kColourSheenLimit, QLatin1Char('S')));
+    pSetSheetColours(0, colours);
+    pSetSheetColours(1, outsideColours());
+    gPrintColourSchedule = FETCH(bool, asked);
+    pCalculateTotals();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("colours.pdf"));
+    pCreatePDFFile(path);
+    if (const QString look = qEnvironmentVariable("PAINTER_SCREENSHOT_DIR"); !look.isEmpty())
+        QFile::copy(path,
+                    look + QStringLiteral("/colours-%1.pdf").arg(QLatin1String(QTest::currentDataTag())));
+    const QList<TrecPdfWord> words = fPdfWords(path);
+    QVERIFY(!words.isEmpty());
+    QString text;
+    for (const TrecPdfWord& word : words) {
+        text += word.text + QLatin1Char(' ');
+        QVERIFY2(word.left >= 0.25 && word.right <= 8.25 && word.bottom <= 10.75, qPrintable(word.text));
+    }
+    const QStringList expected{
+        QStringLiteral("Colours - Walls: Northfield, Regal Select Interior, Navajo White, NF-947, Eggshell"),
+        QStringLiteral("Colours - Ceiling: %1, %2, %3, %4, %5")
+            .arg(QString(30, QLatin1Char('B')), QString(40, QLatin1Char('P')), QString(40, QLatin1Char('N')),
+                 QString(20, QLatin1Char('C')), QString(20, QLatin1Char('S'))),
+        QStringLiteral("Colours - Trim: Northfield, Advance Trim, Chantilly Lace, NF-2121-70, Semi-Gloss"),
+        QStringLiteral("Colours - Doors: Harbor \"Coat\", Door & Trim, Tricorn Black, HC-6258, Gloss")};
+    for (const QString& line : expected)
+        QCOMPARE(text.contains(line + QLatin1Char(' ')), FETCH(bool, printed));
+    QCOMPARE(text.contains(QLatin1String("Colours -")), FETCH(bool, printed));
 }
 
 // The Bedroom typed into a new estimate, its walls' and trim colours on the Colours page; saved,

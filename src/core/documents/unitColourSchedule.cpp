@@ -11,6 +11,7 @@
 #include <algorithm>
 
 QList<TSheetColours> gSheetColours;
+bool gPrintColourSchedule = false;
 
 bool TrecColourEntry::fIsEmpty() const {
     return strBrand.trimmed().isEmpty() && strProduct.trimmed().isEmpty() &&
@@ -55,6 +56,23 @@ bool fHasColours(int sheetCount) {
             if (!entry.fIsEmpty())
                 return true;
     return false;
+}
+
+QStringList fColourScheduleLines(int sheetIndex) {
+    QStringList lines;
+    const TSheetColours colours = fSheetColours(sheetIndex);
+    for (int surface = 0; surface < kColourSurfaceCount; ++surface) {
+        const TrecColourEntry& entry = colours.at(std::size_t(surface));
+        QStringList parts;
+        for (const QString& part :
+             {entry.strBrand, entry.strProduct, entry.strColourName, entry.strColourCode, entry.strSheen})
+            if (!part.trimmed().isEmpty())
+                parts << part.trimmed();
+        if (!parts.isEmpty())
+            lines << QStringLiteral("Colours - %1: %2")
+                         .arg(fColourSurfaceNames().at(surface), parts.join(QStringLiteral(", ")));
+    }
+    return lines;
 }
 
 namespace {

@@ -52,6 +52,13 @@ bool fHasColours(int sheetCount);
 // EConvertError naming the sheet, surface and field whose text is over its limit.
 void pCheckColours(const QList<TSheetColours>& colours, const QStringList& sheetNames);
 
+// Whether a work order prints each sheet's colours under its description (for the crew); chosen for
+// the print, not stored, and off for every document loaded.
+extern bool gPrintColourSchedule;
+// The printed lines of a sheet's colours: "Colours - Walls: brand, product, colour name, code, sheen"
+// for each surface that has one; none for a sheet without colours.
+QStringList fColourScheduleLines(int sheetIndex);
+
 // Storage, inside the caller's transaction.
 QList<TSheetColours> fReadColours(TDatabase& db, int invNumber);
 // Replaces the document's colours by those of its first sheetCount sheets; returns whether rows

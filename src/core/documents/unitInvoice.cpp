@@ -380,6 +380,7 @@ void pLoadInvoice() {
         txtInvoiceNotes.clear();
         lstvwInvoiceData.clear();
         gSheetColours.clear();
+        gPrintColourSchedule = false;
         gPayments.clear();
         // A document without sheets has no figures; nothing of the previous one may show through.
         gPrintData = TrecPrintData();
@@ -416,6 +417,7 @@ void pLoadInvoice() {
     txtInvoiceNotes = notes;
     gPayments = payments;
     gSheetColours = colours;
+    gPrintColourSchedule = false;
     pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
     // The document prints its own foot note, whatever was printed before it.
     const int footNote = gInvHeader.intInvFootNotes;

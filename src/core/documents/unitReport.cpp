@@ -1,6 +1,7 @@
 #include "unitReport.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitInvoice.h"
 #include "unitPainterData.h"
@@ -110,10 +111,14 @@ QString extraChargesLine(const TrecWorkSheet& sheet) {
 
 void pBuildWorkSheetDescription() {
     const TrecCmpnyInvData& settings = gCmpnyInvData;
-    const bool totalLines = !fSameKind(gInvHeader.strInvName, kWorkOrder) || settings.gShowTotalOnWorkOrder;
+    const bool workOrder = fSameKind(gInvHeader.strInvName, kWorkOrder);
+    const bool totalLines = !workOrder || settings.gShowTotalOnWorkOrder;
+    // The crew reads which colour goes where from the work order itself.
+    const bool colourLines = workOrder && gPrintColourSchedule;
     // Built aside, so a sheet value that is no number leaves the previous description in place.
     QStringList lines;
-    for (const TrecWorkSheet& sheet : std::as_const(lstvwInvoiceData)) {
+    for (qsizetype index = 0; index < lstvwInvoiceData.size(); ++index) {
+        const TrecWorkSheet& sheet = lstvwInvoiceData.at(index);
         const int sqft = sheet[wsAreaSQFT].isEmpty() ? 0 : sheet.fInteger(wsAreaSQFT);
         const int lengthPlusWidth = sheet.fInteger(wsAreaLength) + sheet.fInteger(wsAreaWidth);
 
@@ -132,6 +137,8 @@ void pBuildWorkSheetDescription() {
         if (fOffers(TFeature::ExtraChargesLine) && settings.gShowExtraCharges)
             addIfNotEmpty(lines, extraChargesLine(sheet));
         addIfNotEmpty(lines, sheet[wsAraNotes]);
+        if (colourLines)
+            lines << fColourScheduleLines(int(index));
         if (sqft > 0)
             lines << QStringLiteral("SQFT : ") + sheet[wsAreaSQFT];
         if (totalLines)

@@ -3,6 +3,7 @@
 #include "unitLoadingGuard.h"
 #include "unitWindowKit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,8 +67,14 @@ TEditorColourPage::TEditorColourPage() {
     grid->setColumnStretch(3, 3);
     grid->setColumnStretch(4, 2);
     grid->setColumnStretch(5, 2);
+    ckbxPrintColourSchedule = new QCheckBox(QStringLiteral("Print the colours on the Work Order"), page);
+    ckbxPrintColourSchedule->setObjectName(QStringLiteral("ckbxPrintColourSchedule"));
+    pSetHint(ckbxPrintColourSchedule,
+             QStringLiteral("Print each Work Sheet's colours on the Work Order for the crew"));
+    connect(ckbxPrintColourSchedule, &QCheckBox::toggled, this, [](bool on) { gPrintColourSchedule = on; });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(GroupBoxColourSchedule);
+    layout->addWidget(ckbxPrintColourSchedule);
     layout->addStretch(1);
 }
 

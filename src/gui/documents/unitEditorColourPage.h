@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
     // Per surface (rows in TColourSurface order): brand, product, colour name, colour code.
     std::array<std::array<QLineEdit*, 4>, kColourSurfaceCount> edits{};
     std::array<QComboBox*, kColourSurfaceCount> sheens{};
+    // Whether a work order prints the colours of its sheets (gPrintColourSchedule).
+    QCheckBox* ckbxPrintColourSchedule;
 
 signals:
     // The user changed a field of the sheet shown.
