@@ -8,16 +8,20 @@
 #include "unitClock.h"
 #include "unitColourSchedule.h"
 #include "unitModPrintData.h"
+#include "unitPrinterDevice.h"
 #include "unitSchemaVersion.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitStartUp.h"
 #include "unitTaxAndTotals.h"
+#include "unitfrmCustomer.h"
 #include "unitfrmInvoicePainterStandard.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -89,6 +93,9 @@ private slots:
     void printedOnWorkOrdersWhenAsked_data();
     void printedOnWorkOrdersWhenAsked();
     void enteredThroughTheEditor();
+    void theCustomersColoursFromEveryJob();
+    void theCustomersPageKeepsEveryFieldInItsColumn();
+    void enteredPrintedAndFoundYearsLater();
 
 private:
     // An estimate of Jane Doe, 3/15/2011: Bedroom, Outside wall, Bedroom again, with colours on the
@@ -450,6 +457,180 @@ void TestColourSchedule::enteredThroughTheEditor() {
              QStringLiteral("500/0/0/Navajo White,500/0/1/Ceiling White,500/0/2/Chantilly Lace"));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvTotal FROM tblInvHeader")),
              QStringLiteral("$396.92"));
+}
+
+// Every job of the customer counts, newest first; other customers' jobs and the notices that repeat
+// an invoice do not.
+void TestColourSchedule::theCustomersColoursFromEveryJob() {
+    saveEstimate(); // 500, Jane Doe, 3/15/2011
+    pStartDocument(kInvoice, QStringLiteral("6/1/2014"));
+    gInvHeader.strCustFullName = QStringLiteral("  JANE DOE ");
+    lstvwInvoiceData = {fOutsideWall()};
+    pSetSheetColours(0, bedroomColours());
+    pCalculateTotals();
+    pSaveInvoice();            // 501
+    fCreatePastDueNotice(501); // 502 repeats 501
+    pStartDocument(kInvoice, QStringLiteral("7/1/2015"));
+    gInvHeader.strCustFullName = QStringLiteral("John Doe");
+    lstvwInvoiceData = {fBedroom()};
+    pSetSheetColours(0, outsideColours());
+    pCalculateTotals();
+    pSaveInvoice(); // 503, another customer
+    pStartDocument(kEstimate, QStringLiteral("1/2/2012"));
+    gInvHeader.strCustCmpnyName = QStringLiteral("Doe Rentals");
+    lstvwInvoiceData = {fBedroom()};
+    pSetSheetColours(0, outsideColours());
+    pCalculateTotals();
+    pSaveInvoice(); // 504, Jane Doe for her company: another customer record
+
+    QStringList rows;
+    for (const TrecPastColour& c : fCustomerColours(QStringLiteral("Jane Doe"), QString()))
+        rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                    .arg(c.strInvName)
+                    .arg(c.intInvNumber)
+                    .arg(c.strInvDate, c.strRoom, c.strSurface, c.entry.strColourName);
+    QCOMPARE(rows, QStringList({"Invoice 501 6/1/2014 Outside wall Walls Navajo White",
+                                "Invoice 501 6/1/2014 Outside wall Trim Chantilly Lace",
+                                "Estimate 500 3/15/2011 Bedroom Walls Navajo White",
+                                "Estimate 500 3/15/2011 Bedroom Trim Chantilly Lace",
+                                "Estimate 500 3/15/2011 Outside wall Doors Tricorn Black"}));
+    QCOMPARE(fCustomerColours(QStringLiteral("Jane Doe"), QStringLiteral("doe rentals")).size(), 1);
+    QCOMPARE(fCustomerColours(QString(), QString()).size(), 0);
+}
+
+// Every field at its limit: each text prints whole inside its column of the customer's page.
+void TestColourSchedule::theCustomersPageKeepsEveryFieldInItsColumn() {
+    constexpr int kRoomLimit = 20; // the editor's sheet name field
+    pStartPrintDocument(kInvoice);
+    gCompanyData.gCompName = QStringLiteral("Brush & Roller");
+    gCompanyData.gCompMainPhone = QStringLiteral("555-0100");
+    lstvwInvoiceData[0].strWorkSheetName = QString(kRoomLimit, QLatin1Char('R'));
+    pSetSheetColours(
+        0,
+        {entry(QString(kColourBrandLimit, QLatin1Char('B')), QString(kColourProductLimit, QLatin1Char('P')),
+               QString(kColourNameLimit, QLatin1Char('N')), QString(kColourCodeLimit, QLatin1Char('C')),
+               QString(kColourSheenLimit, QLatin1Char('S')))});
+    pSetSheetColours(1, outsideColours());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.pdf"));
+    const TReportPages pages = modPrintData().fPrintPages({wkColourSchedule});
+    pWriteReportPdf(pages, path, {});
+    pSaveForLooking(pages, QStringLiteral("colour-schedule"));
+    const QList<TrecPdfWord> words = fPdfWords(path);
+    QCOMPARE(fPdfPageCount(words), 1);
+    QString text;
+    for (const TrecPdfWord& word : words)
+        text += word.text + QLatin1Char(' ');
+    QVERIFY2(text.startsWith(QLatin1String("Colour Schedule ")), qPrintable(text));
+    QVERIFY2(text.contains(
+                 QLatin1String("Invoice 500, dated 3/15/2024 Jane Doe, Janes Place, 55555 Street Place, "
+                               "Jane City, Jane State 88888 Keep this page for touch-ups. Painted by "
+                               "Brush & Roller, 555-0100. Room Surface Brand Product Colour Code Sheen ")),
+             qPrintable(text));
+    // The second sheet's row, on one line.
+    const double porch = fPdfWord(words, QStringLiteral("Porch")).top;
+    QVERIFY(porch > 0);
+    for (const char* word :
+         {"Front", "Doors", "Harbor", "\"Coat\"", "Door", "Trim", "Tricorn", "Black", "HC-6258", "Gloss"})
+        QVERIFY2(qAbs(fPdfWord(words, QLatin1String(word), 1).top - porch) < 0.05, word);
+    // Column by column: its heading's left edge, and the next heading's (the page margin for the last).
+    const QList<std::pair<QChar, QString>> columns{
+        {QLatin1Char('R'), QStringLiteral("Room")},    {QLatin1Char('B'), QStringLiteral("Brand")},
+        {QLatin1Char('P'), QStringLiteral("Product")}, {QLatin1Char('N'), QStringLiteral("Colour")},
+        {QLatin1Char('C'), QStringLiteral("Code")},    {QLatin1Char('S'), QStringLiteral("Sheen")}};
+    const QStringList headings{QStringLiteral("Room"),    QStringLiteral("Surface"), QStringLiteral("Brand"),
+                               QStringLiteral("Product"), QStringLiteral("Colour"),  QStringLiteral("Code"),
+                               QStringLiteral("Sheen")};
+    // The headings' line: the title above says "Colour" too.
+    const double headingTop = fPdfWord(words, QStringLiteral("Room")).top;
+    const auto headingLeft = [&words, headingTop](const QString& text) {
+        for (const TrecPdfWord& word : words)
+            if (word.text == text && qAbs(word.top - headingTop) < 0.05)
+                return word.left;
+        return -1.0;
+    };
+    for (const auto& [letter, heading] : columns) {
+        const double left = headingLeft(heading);
+        QVERIFY2(left > 0, qPrintable(heading));
+        const qsizetype next = headings.indexOf(heading) + 1;
+        const double right = next < headings.size() ? headingLeft(headings.at(next)) : 8.2;
+        int letters = 0;
+        for (const TrecPdfWord& word : words) {
+            if (word.text.isEmpty() || word.text.count(letter) != word.text.size())
+                continue;
+            letters += int(word.text.size());
+            QVERIFY2(word.left >= left - 0.02 && word.right <= right, qPrintable(heading));
+        }
+        const int limits[] = {kRoomLimit,       kColourBrandLimit, kColourProductLimit,
+                              kColourNameLimit, kColourCodeLimit,  kColourSheenLimit};
+        QCOMPARE(letters, limits[columns.indexOf({letter, heading})]);
+    }
+}
+
+// A colour typed in the editor in 2019, printed for the customer, and found from the customer's
+// record in 2031.
+void TestColourSchedule::enteredPrintedAndFoundYearsLater() {
+    pSetNowForTest(QDateTime(QDate(2019, 5, 20), QTime(9, 0)));
+    const QString pdf = mFolder->root() + QStringLiteral("/printer.pdf");
+    PrinterSeam::pointAtPdfFile(pdf);
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        auto* e = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
+        QVERIFY(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
+        press(e, "btnAddWorkSheet");
+        fillBedroom(e);
+        control<QTabWidget>(e, "PageControlWorkSheet")
+            ->setCurrentWidget(control<QWidget>(e, "TabSheetColours"));
+        typeInto(e, "txtColourBrandWalls", QStringLiteral("Northfield"));
+        typeInto(e, "txtColourNameWalls", QStringLiteral("Navajo White"));
+        typeInto(e, "txtColourCodeWalls", QStringLiteral("NF-947"));
+        auto* sheen = control<QComboBox>(e, "cmbxColourSheenWalls");
+        sheen->setFocus();
+        typeText(sheen, QStringLiteral("Eggshell"));
+        press(e, "btnPrintColourSchedule");
+        press(e, "btnCompleteWorkSheet");
+        control<QAction>(e, "actSave")->trigger();
+        e->close();
+        ran = true;
+    });
+    pShowDocumentEditor(true);
+    QVERIFY(ran);
+    PrinterSeam::reset();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(printed.contains(QLatin1String("Colour Schedule")), qPrintable(printed));
+    QVERIFY2(printed.contains(QLatin1String("Estimate 500, dated 5/20/2019 Joe Blow, Joes Bar and Grill")),
+             qPrintable(printed));
+    QVERIFY2(printed.contains(QLatin1String("Bedroom Walls Northfield Navajo White NF-947 Eggshell")),
+             qPrintable(printed));
+
+    pSetNowForTest(QDateTime(QDate(2031, 9, 2), QTime(14, 0)));
+    TfrmCustomer w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* list = control<QTreeWidget>(&w, "lstvCustomers");
+    QTreeWidgetItem* joe = nullptr;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(2).contains(QLatin1String("Blow")))
+            joe = list->topLevelItem(row);
+    QVERIFY(joe);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(joe).center());
+    auto* colours = control<QTreeWidget>(&w, "lstvCustomerColours");
+    QVERIFY(colours->isVisible());
+    QCOMPARE(colours->topLevelItemCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < colours->columnCount(); ++column)
+        shown << colours->headerItem()->text(column) + QLatin1Char('=') +
+                     colours->topLevelItem(0)->text(column);
+    QCOMPARE(shown, QStringList({"Job=Estimate 500", "Date=5/20/2019", "Room=Bedroom", "Surface=Walls",
+                                 "Brand=Northfield", "Product=", "Colour=Navajo White", "Code=NF-947",
+                                 "Sheen=Eggshell"}));
+    // Back on the list, nothing of Joe's colours stays for the next customer.
+    control<QAction>(&w, "actCancel")->trigger();
+    QCOMPARE(colours->topLevelItemCount(), 0);
 }
 
 PAINTER_TEST_MAIN(TestColourSchedule)

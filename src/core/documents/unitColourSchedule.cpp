@@ -2,9 +2,11 @@
 
 #include "unitDataEncoding.h"
 #include "unitErrors.h"
+#include "unitRecords.h"
 #include "unitSQLite.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <sqlite3.h>
 
@@ -73,6 +75,37 @@ QStringList fColourScheduleLines(int sheetIndex) {
                          .arg(fColourSurfaceNames().at(surface), parts.join(QStringLiteral(", ")));
     }
     return lines;
+}
+
+QList<QStringList> fColourScheduleRows() {
+    QList<QStringList> rows;
+    for (qsizetype s = 0; s < lstvwInvoiceData.size(); ++s) {
+        const TSheetColours colours = fSheetColours(int(s));
+        bool first = true;
+        for (int surface = 0; surface < kColourSurfaceCount; ++surface) {
+            const TrecColourEntry& e = colours.at(std::size_t(surface));
+            if (e.fIsEmpty())
+                continue;
+            rows << QStringList{first ? lstvwInvoiceData.at(s).strWorkSheetName : QString(),
+                                fColourSurfaceNames().at(surface),
+                                e.strBrand,
+                                e.strProduct,
+                                e.strColourName,
+                                e.strColourCode,
+                                e.strSheen};
+            first = false;
+        }
+    }
+    return rows;
+}
+
+QString fColourSchedulePainterLine(const QString& company, const QString& phone) {
+    QString line = QStringLiteral("Keep this page for touch-ups.");
+    if (!company.trimmed().isEmpty())
+        line += QStringLiteral(" Painted by ") + company.trimmed() +
+                (phone.trimmed().isEmpty() ? QStringLiteral(".")
+                                           : QStringLiteral(", ") + phone.trimmed() + QLatin1Char('.'));
+    return line;
 }
 
 namespace {
@@ -155,17 +188,14 @@ QList<TrecPastColour> fCustomerColours(const QString& fullName, const QString& c
     if (fullName.trimmed().isEmpty() && company.trimmed().isEmpty())
         return rows;
     QList<QDate> dates;
+    QHash<int, QStringList> rooms;
     {
         TDatabase db = OpenCompanyDatabase();
-        // The sheet's name is the room; sheets are numbered in their stored order.
         TStatement q =
             Prepare(db,
                     QStringLiteral(
                         "SELECT h.intInvNumber, h.strInvName, h.strInvDate, c.intSheetIndex, c.intSurface, "
-                        "c.strBrand, "
-                        "c.strProduct, c.strColourName, c.strColourCode, c.strSheen, "
-                        "(SELECT d.strWorkSheetName FROM tblInvData d WHERE d.intInvNumber = h.intInvNumber "
-                        "ORDER BY d.intInvDataID LIMIT 1 OFFSET c.intSheetIndex) "
+                        "c.strBrand, c.strProduct, c.strColourName, c.strColourCode, c.strSheen "
                         "FROM tblColourSchedule c JOIN tblInvHeader h ON h.intInvNumber = c.intInvNumber "
                         "WHERE UPPER(h.strInvName) <> 'PAST DUE' "
                         "AND TRIM(UPPER(COALESCE(h.strCustFullName, ''))) = TRIM(UPPER(?)) "
@@ -180,7 +210,18 @@ QList<TrecPastColour> fCustomerColours(const QString& fullName, const QString& c
             row.intInvNumber = q.integer(0);
             row.strInvName = q.text(1);
             row.strInvDate = q.text(2);
-            row.strRoom = q.text(10);
+            // The sheet's name is the room; sheets are numbered in their stored order.
+            if (!rooms.contains(row.intInvNumber)) {
+                TStatement names = Prepare(db,
+                                           QStringLiteral("SELECT strWorkSheetName FROM tblInvData WHERE "
+                                                          "intInvNumber = ? ORDER BY intInvDataID;"),
+                                           {row.intInvNumber});
+                QStringList sheetNames;
+                while (names.step())
+                    sheetNames << names.text(0);
+                rooms.insert(row.intInvNumber, sheetNames);
+            }
+            row.strRoom = rooms.value(row.intInvNumber).value(q.integer(3));
             row.strSurface = fColourSurfaceNames().at(surface);
             row.entry = {q.text(5), q.text(6), q.text(7), q.text(8), q.text(9)};
             rows << row;

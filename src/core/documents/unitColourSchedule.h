@@ -59,6 +59,12 @@ extern bool gPrintColourSchedule;
 // for each surface that has one; none for a sheet without colours.
 QStringList fColourScheduleLines(int sheetIndex);
 
+// The customer's colour schedule of the current document: one row per surface that has a colour,
+// room (on its first row only), surface, brand, product, colour name, colour code and sheen.
+QList<QStringList> fColourScheduleRows();
+// The line under the schedule's title: who painted, and how to reach them for a touch-up.
+QString fColourSchedulePainterLine(const QString& company, const QString& phone);
+
 // Storage, inside the caller's transaction.
 QList<TSheetColours> fReadColours(TDatabase& db, int invNumber);
 // Replaces the document's colours by those of its first sheetCount sheets; returns whether rows

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,9 +73,17 @@ TEditorColourPage::TEditorColourPage() {
     pSetHint(ckbxPrintColourSchedule,
              QStringLiteral("Print each Work Sheet's colours on the Work Order for the crew"));
     connect(ckbxPrintColourSchedule, &QCheckBox::toggled, this, [](bool on) { gPrintColourSchedule = on; });
+    btnPrintColourSchedule = new QPushButton(QStringLiteral("Print Colour Schedule"), page);
+    btnPrintColourSchedule->setObjectName(QStringLiteral("btnPrintColourSchedule"));
+    pSetHint(btnPrintColourSchedule,
+             QStringLiteral("Print the colours of every Work Sheet for the customer"));
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(ckbxPrintColourSchedule);
+    printRow->addStretch(1);
+    printRow->addWidget(btnPrintColourSchedule);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(GroupBoxColourSchedule);
-    layout->addWidget(ckbxPrintColourSchedule);
+    layout->addLayout(printRow);
     layout->addStretch(1);
 }
 

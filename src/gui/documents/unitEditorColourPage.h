@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 class TEditorColourPage : public QObject {
@@ -31,6 +32,8 @@ public:
     std::array<QComboBox*, kColourSurfaceCount> sheens{};
     // Whether a work order prints the colours of its sheets (gPrintColourSchedule).
     QCheckBox* ckbxPrintColourSchedule;
+    // Prints the customer's colour schedule of the document, one page for their records.
+    QPushButton* btnPrintColourSchedule;
 
 signals:
     // The user changed a field of the sheet shown.

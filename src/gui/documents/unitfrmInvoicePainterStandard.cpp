@@ -143,9 +143,13 @@ void TfrmInvoicePainterStandard::pWireControls() {
         connect(tax, &QAction::toggled, this, changed);
     connect(mSheetPanel.get(), &TWorkSheetPanel::valueChanged, this,
             fCommand([this](QObject* control) { pSetWorkSheetData(control); }));
-    if (mSheet->colours)
+    if (mSheet->colours) {
         connect(mSheet->colours, &TEditorColourPage::changed, this,
                 fCommand([this] { pSetSheetColoursData(); }));
+        connect(mSheet->colours->btnPrintColourSchedule, &QPushButton::clicked, this, fCommand([] {
+                    pPrint(TrecPrintRequest{wkColourSchedule, {}, false});
+                }));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
