@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +27,14 @@ const std::array<QString TrecColourEntry::*, 4> kFieldMembers{
 TEditorColourPage::TEditorColourPage() {
     page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetColours"));
-    GroupBoxColourSchedule = fMakeGroupBox(QStringLiteral("Colour Schedule"), page, "GroupBoxColourSchedule");
+    // The grid scrolls rather than make the editor taller than the other sub-pages do.
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("ScrollBoxColours"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    GroupBoxColourSchedule =
+        fMakeGroupBox(QStringLiteral("Colour Schedule"), content, "GroupBoxColourSchedule");
     auto* grid = new QGridLayout(GroupBoxColourSchedule);
     for (std::size_t f = 0; f < kFieldCaptions.size(); ++f)
         grid->addWidget(new QLabel(QLatin1String(kFieldCaptions.at(f)), GroupBoxColourSchedule), 0,
@@ -81,10 +89,15 @@ TEditorColourPage::TEditorColourPage() {
     printRow->addWidget(ckbxPrintColourSchedule);
     printRow->addStretch(1);
     printRow->addWidget(btnPrintColourSchedule);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(GroupBoxColourSchedule);
+    contentLayout->addStretch(1);
+    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(GroupBoxColourSchedule);
-    layout->addLayout(printRow);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(printRow); // the print choices stay in sight however far the grid is scrolled
 }
 
 void TEditorColourPage::pShow(const TSheetColours& colours) {
