@@ -93,6 +93,7 @@ private slots:
     void printedOnWorkOrdersWhenAsked_data();
     void printedOnWorkOrdersWhenAsked();
     void enteredThroughTheEditor();
+    void removingASheetInTheEditorKeepsTheOthersColours();
     void theCustomersColoursFromEveryJob();
     void theCustomersPageKeepsEveryFieldInItsColumn();
     void enteredPrintedAndFoundYearsLater();
@@ -457,6 +458,46 @@ void TestColourSchedule::enteredThroughTheEditor() {
              QStringLiteral("500/0/0/Navajo White,500/0/1/Ceiling White,500/0/2/Chantilly Lace"));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvTotal FROM tblInvHeader")),
              QStringLiteral("$396.92"));
+}
+
+// Two sheets with their colours; the first removed in the editor: the second keeps its own colours,
+// on the page and in the file.
+void TestColourSchedule::removingASheetInTheEditorKeepsTheOthersColours() {
+    pSetNowForTest(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        auto* e = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
+        QVERIFY(e);
+        chooseCustomer(e, QStringLiteral("Blow"));
+        auto* tabs = control<QTabWidget>(e, "PageControlWorkSheet");
+        for (const QString& room : {QStringLiteral("Bedroom"), QStringLiteral("Hall")}) {
+            press(e, "btnAddWorkSheet");
+            fillBedroom(e);
+            typeInto(e, "txtAreaName", room);
+            tabs->setCurrentWidget(control<QWidget>(e, "TabSheetColours"));
+            QCOMPARE(control<QLineEdit>(e, "txtColourNameWalls")->text(),
+                     QString()); // a new sheet starts empty
+            typeInto(e, "txtColourNameWalls", room + QStringLiteral(" White"));
+            press(e, "btnCompleteWorkSheet");
+        }
+        auto* list = control<QTreeWidget>(e, "lstvwWorkSheetName");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(control<QLineEdit>(e, "txtColourNameWalls")->text(), QStringLiteral("Bedroom White"));
+        MessageBoxSeam::queueAnswer(QMessageBox::Yes);
+        press(e, "btnRemoveWorkSheet");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QCOMPARE(control<QLineEdit>(e, "txtAreaName")->text(), QStringLiteral("Hall"));
+        QCOMPARE(control<QLineEdit>(e, "txtColourNameWalls")->text(), QStringLiteral("Hall White"));
+        press(e, "btnCompleteWorkSheet");
+        control<QAction>(e, "actSave")->trigger();
+        e->close();
+        ran = true;
+    });
+    pShowDocumentEditor(true);
+    QVERIFY(ran);
+    QCOMPARE(storedColours(), QStringLiteral("500/0/0/Hall White"));
 }
 
 // Every job of the customer counts, newest first; other customers' jobs and the notices that repeat
