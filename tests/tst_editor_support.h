@@ -68,7 +68,7 @@ inline void chooseCustomer(QWidget* editor, const QString& lastName) {
             control<QAction>(chooser, "actOK")->trigger();
             return;
         }
-        auto* list = chooser->findChild<QTreeWidget*>();
+        auto* list = chooser->findChild<QTreeWidget*>(QStringLiteral("lstvCustomers"));
         QVERIFY(list);
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             for (int column = 0; column < list->columnCount(); ++column)

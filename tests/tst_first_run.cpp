@@ -83,13 +83,14 @@ private slots:
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
     QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-             QStringList(
-                 {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
-                  "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
-                  "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
-                  "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
-                  "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
-                  "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings"}));
+             QStringList({"tblAppPreferences",  "tblCustomers",        "tblCompanyInfo",
+                          "tblCompanyInvData",  "tblContractWarranty", "tblCompColorData",
+                          "tblInvHeader",       "tblInvData",          "tblReport",
+                          "tblRecurring",       "tblSavedPrices",      "tblPrices",
+                          "tblPlannerSettings", "tblPlanner",          "tblPaintOrderSettings",
+                          "tblLedgerPosting",   "tblPayment",          "tblPaymentSettings",
+                          "tblEstimateAnswer",  "tblMailSettings",     "tblCustomerEmail",
+                          "tblProductionRate",  "tblCrewSettings",     "tblColourSchedule"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {
@@ -181,6 +182,9 @@ void TestFirstRun::columnsAndTypes_data() {
         "intExteriorCoverage INTEGER,intFloorCoverage INTEGER,intPrimerCoverage INTEGER,intTrimCoverage "
         "INTEGER,intSpotPrimePercent INTEGER,intWastePercent INTEGER,intWallpaperRoll INTEGER,"
         "intBorderSpool INTEGER");
+    row("tblColourSchedule",
+        "intColourID INTEGER KEY,intInvNumber INTEGER,intSheetIndex INTEGER,intSurface INTEGER,strBrand TEXT,"
+        "strProduct TEXT,strColourName TEXT,strColourCode TEXT,strSheen TEXT");
 }
 
 void TestFirstRun::columnsAndTypes() {

@@ -349,6 +349,10 @@ void TestPrintEngine::storedTemplates_data() {
     row("ReportPaintOrder", "DataTextPaintOrderTitle")
         << QRectF(0.3, 0.3, 7.9, 0) << "rvstrPaintOrderTitle" << C << 10.0 << false;
     row("ReportPaintOrder", "rvstrOrder") << QRectF(6.1, 0.02, 1.8, 0) << "rvstrOrder" << R << 10.0 << false;
+    row("ReportColourSchedule", "txtColourSheenHdng")
+        << QRectF(7.2, 1.55, 1.0, 0) << "Sheen" << L << 10.0 << false;
+    row("ReportColourSchedule", "rvstrColourSheen")
+        << QRectF(6.9, 0.02, 1.0, 0) << "rvstrColourSheen" << L << 10.0 << false;
 }
 
 void TestPrintEngine::storedTemplates() {
@@ -359,7 +363,7 @@ void TestPrintEngine::storedTemplates() {
     QCOMPARE(names, QStringList({"ReportInvoice", "ReportContract", "ReportWarranty", "ReportCustomerList",
                                  "ReportPriceSheetPainter", "ReportPriceSheet", "ReportPlanner",
                                  "ReportTaxSalesReport", "ReportInvMaintenance", "ReportPaintOrder",
-                                 "ReportPayments"}));
+                                 "ReportPayments", "ReportColourSchedule"}));
     const TReportTemplate* report = nullptr;
     for (const TReportTemplate& t : templates)
         if (t.name == FETCH(QString, report))

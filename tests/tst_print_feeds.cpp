@@ -96,7 +96,15 @@ void TestPrintFeeds::routingByWindowKind_data() {
                                                          << ""
                                                          << ""
                                                          << "";
-    QTest::newRow("other") << 11 << 3 << ""
+    QTest::newRow("11 colour schedule") << 11 << 2 << "Preview Colour Schedule"
+                                        << "ReportColourSchedule"
+                                        << "DataTextColourTitle"
+                                        << "Colour Schedule";
+    QTest::newRow("11 colour schedule, Basic prints nothing") << 11 << 1 << "Preview Colour Schedule"
+                                                              << ""
+                                                              << ""
+                                                              << "";
+    QTest::newRow("other") << 99 << 3 << ""
                            << ""
                            << ""
                            << "";

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
@@ -182,6 +183,29 @@ void TGuidePictures::pictures() {
         control<QAction>(e, "actPaintOrder")->trigger();
         QCOMPARE(mOutputs.printed.size(), 1);
         printedPicture(mOutputs.printed.first(), QStringLiteral("printed-paint-order"));
+        // The Bedroom's colours, and the customer's page of them.
+        control<QTabWidget>(e, "PageControlWorkSheet")
+            ->setCurrentWidget(control<QWidget>(e, "TabSheetColours"));
+        typeInto(e, "txtColourBrandWalls", QStringLiteral("Northfield"));
+        typeInto(e, "txtColourProductWalls", QStringLiteral("Regal Select"));
+        typeInto(e, "txtColourNameWalls", QStringLiteral("Navajo White"));
+        typeInto(e, "txtColourCodeWalls", QStringLiteral("NF-947"));
+        control<QComboBox>(e, "cmbxColourSheenWalls")->setCurrentText(QStringLiteral("Eggshell"));
+        typeInto(e, "txtColourBrandCeiling", QStringLiteral("Northfield"));
+        typeInto(e, "txtColourProductCeiling", QStringLiteral("Ceiling Paint"));
+        typeInto(e, "txtColourNameCeiling", QStringLiteral("Ceiling White"));
+        control<QComboBox>(e, "cmbxColourSheenCeiling")->setCurrentText(QStringLiteral("Flat"));
+        typeInto(e, "txtColourBrandTrim", QStringLiteral("Northfield"));
+        typeInto(e, "txtColourProductTrim", QStringLiteral("Advance"));
+        typeInto(e, "txtColourNameTrim", QStringLiteral("Chantilly Lace"));
+        typeInto(e, "txtColourCodeTrim", QStringLiteral("NF-2121-70"));
+        control<QComboBox>(e, "cmbxColourSheenTrim")->setCurrentText(QStringLiteral("Semi-Gloss"));
+        picture(e, QStringLiteral("editor-colours"));
+        mOutputs.printed.clear();
+        press(e, "btnPrintColourSchedule");
+        QCOMPARE(mOutputs.printed.size(), 1);
+        printedPicture(mOutputs.printed.first(), QStringLiteral("printed-colour-schedule"));
+        control<QTabWidget>(e, "PageControlWorkSheet")->setCurrentIndex(0);
         press(e, "btnCompleteWorkSheet");
         press(e, "ckbxTaxOption1");
         control<QAction>(e, "actSave")->trigger();
@@ -205,6 +229,17 @@ void TGuidePictures::pictures() {
     pShowDocumentEditor(true);
     QCOMPARE(mOutputs.printed.size(), 1);
     printedPicture(mOutputs.printed.first(), QStringLiteral("printed-estimate"));
+    {
+        // Joe Blow's record, with the colours of his jobs.
+        TfrmCustomer customers;
+        customers.show();
+        auto* list = control<QTreeWidget>(&customers, "lstvCustomers");
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->text(2).contains(QLatin1String("Blow")))
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->topLevelItem(row)).center());
+        picture(&customers, QStringLiteral("customer-colours"));
+    }
 
     // Production rates and hours: the worked example of three rooms as a work order.
     {

@@ -14,6 +14,7 @@ enum TWindowKind : int {
     wkSavedDocuments = 8,
     wkPaintOrder = 9,
     wkPaymentsReport = 10,
+    wkColourSchedule = 11,
 };
 
 // The kind of window the user works in, by name only: printing takes its kind from the request.

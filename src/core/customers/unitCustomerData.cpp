@@ -219,3 +219,7 @@ void pCopyBasicCustomerToDocument(const TrecCustomer& c) {
     gInvHeader.intCustDiscountPercent = 0;
     gInvHeader.strCustTaxExempt = false;
 }
+
+QString fCustomerFullName(const TrecCustomer& customer) {
+    return fullName(customer);
+}

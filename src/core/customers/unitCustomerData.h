@@ -62,6 +62,9 @@ int fSaveCustomer(const TrecCustomer& customer);
 // Deletes the customer and compacts the database file.
 void pDeleteCustomer(int customerId);
 
+// The customer's name as documents keep it: first and last name, or nothing without either.
+QString fCustomerFullName(const TrecCustomer& customer);
+
 // Copies the chosen customer into the current document's customer fields. The Standard edition
 // offers no customer discounts and no extra phone numbers on documents, so it copies neither.
 void pCopyCustomerToDocument(const TrecCustomer& customer);

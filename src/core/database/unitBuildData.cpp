@@ -459,6 +459,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fJobHoursStatements())
         b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fColourScheduleStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -548,5 +550,25 @@ std::vector<TrecBuildStatement> fPaintOrderSettingsStatements() {
     }
     b.create(QStringLiteral("tblPaintOrderSettings"), cols);
     b.insert(QStringLiteral("tblPaintOrderSettings"), names(cols), std::move(values));
+    return std::move(b.statements);
+}
+
+std::vector<TrecBuildStatement> fColourScheduleStatements() {
+    TBuilder b;
+    b.ifMissing = true;
+    // One row per sheet and surface that has a colour; the sheet by its place in the document.
+    b.create(QStringLiteral("tblColourSchedule"), decl({{"intColourID", K},
+                                                        {"intInvNumber", I},
+                                                        {"intSheetIndex", I},
+                                                        {"intSurface", I},
+                                                        {"strBrand", T},
+                                                        {"strProduct", T},
+                                                        {"strColourName", T},
+                                                        {"strColourCode", T},
+                                                        {"strSheen", T}}));
+    b.statements.push_back(
+        {QStringLiteral(
+             "CREATE INDEX IF NOT EXISTS idxColourScheduleNumber ON tblColourSchedule (intInvNumber);"),
+         {}});
     return std::move(b.statements);
 }

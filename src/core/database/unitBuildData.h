@@ -27,3 +27,6 @@ std::vector<TrecBuildStatement> fMoneyTablesStatements();
 // The answers to estimates (sent, accepted, declined, follow-up) and the indexes the home view reads
 // by, added to an older file as they are to a new one.
 std::vector<TrecBuildStatement> fEstimateAnswerStatements();
+// The colour schedule of the documents' work sheets (table and index), added to an older file as it
+// is to a new one.
+std::vector<TrecBuildStatement> fColourScheduleStatements();

@@ -88,6 +88,12 @@ void jobHours(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// The colour schedule of the work sheets: a new table, nothing else changes.
+void colourSchedule(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fColourScheduleStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -120,6 +126,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &jobHours,
      {QStringLiteral("tblProductionRate"), QStringLiteral("tblCrewSettings")},
+     true},
+    {9,
+     QStringLiteral("colour schedule"),
+     true,
+     &colourSchedule,
+     {QStringLiteral("tblColourSchedule")},
      true},
 };
 } // namespace

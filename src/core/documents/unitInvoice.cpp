@@ -1,6 +1,7 @@
 #include "unitInvoice.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitHomeView.h"
@@ -379,6 +380,8 @@ void pLoadInvoice() {
         gBlankInvoiceMode = false;
         txtInvoiceNotes.clear();
         lstvwInvoiceData.clear();
+        gSheetColours.clear();
+        gPrintColourSchedule = false;
         gPayments.clear();
         // A document without sheets has no figures; nothing of the previous one may show through.
         gPrintData = TrecPrintData();
@@ -394,12 +397,14 @@ void pLoadInvoice() {
     TrecInvHeader header;
     QList<TrecWorkSheet> sheets;
     QList<TrecPayment> payments;
+    QList<TSheetColours> colours;
     {
         TDatabase db = OpenCompanyDatabase();
         loadPricesInto(db, false, number, laborPrices, materialPrices);
         header = readHeader(db, number, notes);
         sheets = readLines(db, number);
         payments = fReadPayments(db, number);
+        colours = fReadColours(db, number);
     }
     // The amount paid is what the payments add up to.
     if (!payments.isEmpty())
@@ -412,6 +417,8 @@ void pLoadInvoice() {
     gInvHeader = header;
     txtInvoiceNotes = notes;
     gPayments = payments;
+    gSheetColours = colours;
+    gPrintColourSchedule = false;
     pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
     // The document prints its own foot note, whatever was printed before it.
     const int footNote = gInvHeader.intInvFootNotes;
@@ -425,6 +432,12 @@ void pSaveInvoice() {
     // Everything that can fail on the document's own values fails here, before any row is written.
     pCheckHeaderRanges(gInvHeader);
     checkLines(lstvwInvoiceData);
+    {
+        QStringList sheetNames;
+        for (const TrecWorkSheet& sheet : std::as_const(lstvwInvoiceData))
+            sheetNames << sheet.strWorkSheetName;
+        pCheckColours(gSheetColours, sheetNames);
+    }
     // A blank form keeps its placeholder only while it holds no work: figures without a date could
     // not be posted to the month they belong to.
     if (fIsBlankFormDate(gInvHeader.strInvDate) && !lstvwInvoiceData.isEmpty())
@@ -493,6 +506,7 @@ void pSaveInvoice() {
         pPostDocument(db, header, gLaborTotals, gMaterialTotals);
         storedPayments = fWritePayments(db, number, payments);
         insertLines(db, number, lstvwInvoiceData, lineKeys);
+        deleted = fWriteColours(db, number, gSheetColours, int(lstvwInvoiceData.size())) || deleted;
         // Documents without sheets keep no price copy; loading one later uses the prices at hand.
         if (!lstvwInvoiceData.isEmpty()) {
             const QList<qint64> priceKeys = rowKeys(
@@ -519,7 +533,7 @@ void pDeleteInvoice() {
     const int number = gInvHeader.intInvNumber;
     if (number <= 0)
         return;
-    // Header, work sheets, saved prices and what the document posted to the sales tax ledger go
+    // Header, work sheets, colours, saved prices and what the document posted to the sales tax ledger go
     // together or not at all, so the report never counts a document that is gone.
     TDatabase db = OpenCompanyDatabase();
     {
@@ -527,6 +541,7 @@ void pDeleteInvoice() {
         pTakeBackDocument(db, number);
         pDeletePayments(db, number);
         pDeleteEstimateAnswer(db, number);
+        pDeleteColours(db, number);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();

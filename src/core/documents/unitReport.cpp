@@ -1,6 +1,7 @@
 #include "unitReport.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitInvoice.h"
 #include "unitJobHours.h"
@@ -111,13 +112,17 @@ QString extraChargesLine(const TrecWorkSheet& sheet) {
 
 void pBuildWorkSheetDescription() {
     const TrecCmpnyInvData& settings = gCmpnyInvData;
-    const bool totalLines = !fSameKind(gInvHeader.strInvName, kWorkOrder) || settings.gShowTotalOnWorkOrder;
+    const bool workOrder = fSameKind(gInvHeader.strInvName, kWorkOrder);
+    const bool totalLines = !workOrder || settings.gShowTotalOnWorkOrder;
     // The crew's copy: the hours of each room, and of the job once, rounded as the editor shows them.
-    const bool hourLines = fSameKind(gInvHeader.strInvName, kWorkOrder) &&
-                           gCrewSettings.printHoursOnWorkOrder && fOffers(TFeature::ProductionRates);
+    const bool hourLines =
+        workOrder && gCrewSettings.printHoursOnWorkOrder && fOffers(TFeature::ProductionRates);
+    // The crew reads which colour goes where from the work order itself.
+    const bool colourLines = workOrder && gPrintColourSchedule;
     // Built aside, so a sheet value that is no number leaves the previous description in place.
     QStringList lines;
-    for (const TrecWorkSheet& sheet : std::as_const(lstvwInvoiceData)) {
+    for (qsizetype index = 0; index < lstvwInvoiceData.size(); ++index) {
+        const TrecWorkSheet& sheet = lstvwInvoiceData.at(index);
         const int sqft = sheet[wsAreaSQFT].isEmpty() ? 0 : sheet.fInteger(wsAreaSQFT);
         const int lengthPlusWidth = sheet.fInteger(wsAreaLength) + sheet.fInteger(wsAreaWidth);
 
@@ -136,6 +141,8 @@ void pBuildWorkSheetDescription() {
         if (fOffers(TFeature::ExtraChargesLine) && settings.gShowExtraCharges)
             addIfNotEmpty(lines, extraChargesLine(sheet));
         addIfNotEmpty(lines, sheet[wsAraNotes]);
+        if (colourLines)
+            lines << fColourScheduleLines(int(index));
         if (sqft > 0)
             lines << QStringLiteral("SQFT : ") + sheet[wsAreaSQFT];
         if (hourLines)

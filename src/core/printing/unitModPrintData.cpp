@@ -1,6 +1,7 @@
 #include "unitModPrintData.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitErrors.h"
@@ -526,6 +527,20 @@ void TmodPrintData::pSetPaintOrderData() {
     project.pSetParameter(S("rvstrPaintOrderCustomer"), fPaintOrderCustomerLine(header));
     project.pSetParameter(S("rvstrPaintOrderSettings"), fPaintOrderSettingsLine(gPaintOrderSettings));
     project.pSetParameter(S("rvstrPaintOrderNote"), fPaintOrderNote());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The customer's colour schedule of the current document
+
+void TmodPrintData::pSetColourScheduleData() {
+    TReportProject& project = RvProjectPrntDocs;
+    const TrecInvHeader& header = gInvHeader;
+    project.pSetParameter(S("rvstrColourTitle"), S("Colour Schedule"));
+    project.pSetParameter(S("rvstrColourDocument"),
+                          fPaintOrderDocumentLine(header.strInvName, header.intInvNumber, header.strInvDate));
+    project.pSetParameter(S("rvstrColourCustomer"), fPaintOrderCustomerLine(header));
+    project.pSetParameter(S("rvstrColourPainter"),
+                          fColourSchedulePainterLine(gCompanyData.gCompName, gCompanyData.gCompMainPhone));
 }
 
 // ---------------------------------------------------------------------------------------------

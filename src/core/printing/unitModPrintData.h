@@ -68,6 +68,7 @@ public:
     void pSetWarrantyData();
     void pSetTaxSalesData();
     void pSetPaintOrderData();
+    void pSetColourScheduleData();
     void pSetPaymentsData();
 
     TReportProject RvProjectPrntDocs;
@@ -81,6 +82,7 @@ public:
     TShownListFeed RvCustomConnectionInvMaint;
     TShownListFeed RvCustomConnectionReports;
     TPaintOrderFeed RvCustomConnectionPaintOrder;
+    TColourScheduleFeed RvCustomConnectionColourSchedule;
     TDocumentPaymentsFeed RvCustomConnectionPayments;
     TShownListFeed RvCustomConnectionPaymentsReport;
 

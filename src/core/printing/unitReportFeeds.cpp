@@ -1,6 +1,7 @@
 #include "unitReportFeeds.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitPayments.h"
@@ -190,4 +191,25 @@ QList<TrecDataField> TPaintOrderFeed::fColumns() {
 QStringList TPaintOrderFeed::fRow(int row) {
     const TrecPaintOrderRow r = mRows.value(row);
     return {r.name, r.coverageText, r.quantityText, r.withWasteText, r.orderText};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int TColourScheduleFeed::fOpen() {
+    mRows = fColourScheduleRows();
+    return int(mRows.size());
+}
+
+QList<TrecDataField> TColourScheduleFeed::fColumns() {
+    return fTextFields({{"rvstrColourRoom", 60},
+                        {"rvstrColourSurface", 10},
+                        {"rvstrColourBrand", kColourBrandLimit},
+                        {"rvstrColourProduct", kColourProductLimit},
+                        {"rvstrColourName", kColourNameLimit},
+                        {"rvstrColourCode", kColourCodeLimit},
+                        {"rvstrColourSheen", kColourSheenLimit}});
+}
+
+QStringList TColourScheduleFeed::fRow(int row) {
+    return mRows.value(row, QStringList(7, QString()));
 }

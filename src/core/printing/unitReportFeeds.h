@@ -104,5 +104,16 @@ private:
     QList<TrecPaintOrderRow> mRows;
 };
 
+// The customer's colour schedule of the current document, read when the report opens.
+class TColourScheduleFeed : public TReportFeed {
+public:
+    int fOpen() override;
+    QList<TrecDataField> fColumns() override;
+    QStringList fRow(int row) override;
+
+private:
+    QList<QStringList> mRows;
+};
+
 // Text columns by name and width in characters.
 QList<TrecDataField> fTextFields(std::initializer_list<std::pair<const char*, int>> columns);

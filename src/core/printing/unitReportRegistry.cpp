@@ -100,6 +100,13 @@ const QList<TrecReportRegistration> kRegistry = {
          return fOffers(TFeature::PaintOrder);
      },
      [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionPaintOrder; }, nullptr},
+    {wkColourSchedule, 0, S("ReportColourSchedule"), S("DataViewColourSchedule"),
+     [] { return S("Preview Colour Schedule"); },
+     [](TmodPrintData& m) {
+         m.pSetColourScheduleData();
+         return fOffers(TFeature::MaintenanceWindows);
+     },
+     [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionColourSchedule; }, nullptr},
 };
 } // namespace
 

@@ -494,6 +494,38 @@ TReportTemplate reportPaintOrder() {
     return b.result();
 }
 
+// One page for the customer's records: which colour went on which surface of each room.
+TReportTemplate reportColourSchedule() {
+    TTemplateBuilder b(S("ReportColourSchedule"), {S("rvstrColourTitle"), S("rvstrColourDocument"),
+                                                   S("rvstrColourCustomer"), S("rvstrColourPainter")});
+    b.parameter(S("DataTextColourTitle"), kMarginLeft, 0.3, kMarginWidth, S("rvstrColourTitle"),
+                Qt::AlignHCenter);
+    b.pageNumber(S("DataTextPageNumber"), kPageNumberLeft, 0.5, kPageNumberWidth);
+    b.parameter(S("DataTextColourDocument"), kMarginLeft, 0.7, kMarginWidth, S("rvstrColourDocument"));
+    b.memo(S("DataTextColourCustomer"), kMarginLeft, 0.9, kMarginWidth, 0.34, TReportBinding::Parameter,
+           S("rvstrColourCustomer"), true);
+    b.parameter(S("DataTextColourPainter"), kMarginLeft, 1.25, kMarginWidth, S("rvstrColourPainter"));
+    // Each column as wide as its longest entry needs at two lines; a longer text wraps in its column.
+    b.text(S("txtColourRoomHdng"), 0.3, 1.55, 1.1, S("Room"));
+    b.text(S("txtColourSurfaceHdng"), 1.4, 1.55, 0.7, S("Surface"));
+    b.text(S("txtColourBrandHdng"), 2.1, 1.55, 1.1, S("Brand"));
+    b.text(S("txtColourProductHdng"), 3.2, 1.55, 1.5, S("Product"));
+    b.text(S("txtColourNameHdng"), 4.7, 1.55, 1.4, S("Colour"));
+    b.text(S("txtColourCodeHdng"), 6.1, 1.55, 1.1, S("Code"));
+    b.text(S("txtColourSheenHdng"), 7.2, 1.55, 1.0, S("Sheen"));
+    b.line(S("hlineColourHeadings"), 0.3, 1.75, 7.9);
+    b.region(S("RegionColourSchedule"), 0.3, 1.8, 7.9, 8.6);
+    b.band(TReportItemKind::DataBand, S("DataBandColourSchedule"), 0.25, S("DataViewColourSchedule"));
+    b.field(S("rvstrColourRoom"), 0, 0.02, 1.05);
+    b.field(S("rvstrColourSurface"), 1.1, 0.02, 0.65);
+    b.field(S("rvstrColourBrand"), 1.8, 0.02, 1.05);
+    b.field(S("rvstrColourProduct"), 2.9, 0.02, 1.45);
+    b.field(S("rvstrColourName"), 4.4, 0.02, 1.35);
+    b.field(S("rvstrColourCode"), 5.8, 0.02, 1.05);
+    b.field(S("rvstrColourSheen"), 6.9, 0.02, 1.0);
+    return b.result();
+}
+
 QList<TReportTemplate> buildTemplates() {
     return {reportInvoice(),
             reportWriterText(S("ReportContract"), S("rvstrContractTitle"), S("rvstrContractBody")),
@@ -505,7 +537,8 @@ QList<TReportTemplate> buildTemplates() {
             reportTaxSales(),
             reportInvMaintenance(),
             reportPaintOrder(),
-            reportPayments()};
+            reportPayments(),
+            reportColourSchedule()};
 }
 } // namespace
 

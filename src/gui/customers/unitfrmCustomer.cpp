@@ -1,6 +1,7 @@
 #include "unitfrmCustomer.h"
 
 #include "unitAppInfo.h"
+#include "unitColourSchedule.h"
 #include "unitCommandGuard.h"
 #include "unitCompanyData.h"
 #include "unitDocumentMail.h"
@@ -284,6 +285,25 @@ void TfrmCustomer::pCreateEditPage() {
     auto* layout = new QVBoxLayout(tbsheetEditArea);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gbxCustomer, 1);
+    if (fOffers(TFeature::MaintenanceWindows)) {
+        // Years later the customer calls for a touch-up: what went on which wall, from any of the jobs.
+        gbxCustomerColours =
+            fMakeGroupBox(QStringLiteral("Colours Used"), tbsheetEditArea, "gbxCustomerColours");
+        lstvCustomerColours = new QTreeWidget(gbxCustomerColours);
+        lstvCustomerColours->setObjectName(QStringLiteral("lstvCustomerColours"));
+        lstvCustomerColours->setAccessibleName(QStringLiteral("Colours used"));
+        lstvCustomerColours->setRootIsDecorated(false);
+        lstvCustomerColours->setUniformRowHeights(true);
+        lstvCustomerColours->setAllColumnsShowFocus(true);
+        lstvCustomerColours->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lstvCustomerColours->setHeaderLabels(
+            {QStringLiteral("Job"), QStringLiteral("Date"), QStringLiteral("Room"), QStringLiteral("Surface"),
+             QStringLiteral("Brand"), QStringLiteral("Product"), QStringLiteral("Colour"),
+             QStringLiteral("Code"), QStringLiteral("Sheen")});
+        auto* coloursLayout = new QVBoxLayout(gbxCustomerColours);
+        coloursLayout->addWidget(lstvCustomerColours);
+        layout->addWidget(gbxCustomerColours, 1);
+    }
     pgctrlCustomer->addWidget(tbsheetEditArea);
 }
 
@@ -393,6 +413,8 @@ void TfrmCustomer::pClearEditFields() {
     SpinEditCustDiscount->setValue(0);
     ckbxTaxExempt->setChecked(false);
     mLoaded = TrecCustomer{};
+    if (lstvCustomerColours)
+        lstvCustomerColours->clear();
 }
 
 void TfrmCustomer::pClearEditArea() {
@@ -516,9 +538,35 @@ void TfrmCustomer::actNewCustomerExecute() {
     txtCustCmpnyName->setFocus();
 }
 
+void TfrmCustomer::pShowCustomerColours(const TrecCustomer& customer) {
+    if (!lstvCustomerColours)
+        return;
+    lstvCustomerColours->clear();
+    // Choosing a customer for a document closes the window at once: nothing to list.
+    if (customer.intCustomerID == 0 || gDocumentEditorOpen)
+        return;
+    for (const TrecPastColour& c : fCustomerColours(fCustomerFullName(customer), customer.strCustCompany)) {
+        auto* item = new QTreeWidgetItem(lstvCustomerColours);
+        const QStringList texts{c.strInvName + QLatin1Char(' ') + QString::number(c.intInvNumber),
+                                c.strInvDate,
+                                c.strRoom,
+                                c.strSurface,
+                                c.entry.strBrand,
+                                c.entry.strProduct,
+                                c.entry.strColourName,
+                                c.entry.strColourCode,
+                                c.entry.strSheen};
+        for (int column = 0; column < texts.size(); ++column)
+            item->setText(column, texts.at(column));
+    }
+    for (int column = 0; column < lstvCustomerColours->columnCount(); ++column)
+        lstvCustomerColours->resizeColumnToContents(column);
+}
+
 void TfrmCustomer::pFillEditArea(const TrecCustomer& c) {
     TLoading loading(mLoading);
     mLoaded = c;
+    pShowCustomerColours(c);
     txtCustId->setText(c.intCustomerID ? QString::number(c.intCustomerID) : QString());
     txtCustFrstName->setText(c.strCustFirstName);
     txtCustLstName->setText(c.strCustLastName);

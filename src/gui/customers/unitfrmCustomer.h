@@ -53,6 +53,8 @@ private:
     void pQueryCustomerList();
     bool fStoreCustomer();
     void pFillEditArea(const TrecCustomer& customer);
+    // The colours of the customer's saved jobs, newest first (Standard and Pro, which keep documents).
+    void pShowCustomerColours(const TrecCustomer& customer);
     TrecCustomer fCustomerFromEditArea() const;
     void pChooseCustomer();
     // The one place where the customer list goes to the print data module.
@@ -84,6 +86,8 @@ private:
     QTreeWidget* lstvCustomers;
 
     QGroupBox* gbxCustomer;
+    QGroupBox* gbxCustomerColours = nullptr;
+    QTreeWidget* lstvCustomerColours = nullptr;
     QGridLayout* mEditGrid;
     QLineEdit* txtCustId;
     QLineEdit* txtCustCmpnyName;

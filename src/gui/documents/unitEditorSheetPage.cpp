@@ -2,6 +2,7 @@
 
 #include "unitDecimalInput.h"
 #include "unitEditorActions.h"
+#include "unitEditorColourPage.h"
 #include "unitEditorControls.h"
 #include "unitWindowKit.h"
 
@@ -129,6 +130,11 @@ void TEditorSheetPage::pBuildSubPages() {
     PageControlWorkSheet->addTab(wallpaper, QStringLiteral("Wallpaper"));
     PageControlWorkSheet->addTab(extras, QStringLiteral("Extras"));
     PageControlWorkSheet->addTab(notes, QStringLiteral("Notes"));
+    if (variant != TEditorVariant::Basic) {
+        colours = new TEditorColourPage;
+        colours->setParent(colours->page);
+        PageControlWorkSheet->addTab(colours->page, QStringLiteral("Colours"));
+    }
 }
 
 QWidget* TEditorSheetPage::pBuildPrepPage() {

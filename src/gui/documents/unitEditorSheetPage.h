@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class TEditorColourPage;
 struct TEditorActions;
 
 struct TEditorSheetPage {
@@ -80,6 +81,8 @@ struct TEditorSheetPage {
     QLineEdit* txtExtraChargesMaterial;
     QPlainTextEdit* txtAreaNotes;
     QSpinBox* SpinEditAreaMultiplier = nullptr;
+    // Standard and Pro: the sheet's colour schedule, the last sub-page (Basic keeps no documents).
+    TEditorColourPage* colours = nullptr;
 
 private:
     void pBuildSurfaceGroups();

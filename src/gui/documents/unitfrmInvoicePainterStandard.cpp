@@ -4,10 +4,12 @@
 
 #include "unitAppInfo.h"
 #include "unitClock.h"
+#include "unitColourSchedule.h"
 #include "unitCommandGuard.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitEditorActions.h"
+#include "unitEditorColourPage.h"
 #include "unitEditorControls.h"
 #include "unitEditorHeaderPage.h"
 #include "unitEditorPaidDeposit.h"
@@ -145,6 +147,13 @@ void TfrmInvoicePainterStandard::pWireControls() {
         connect(tax, &QAction::toggled, this, changed);
     connect(mSheetPanel.get(), &TWorkSheetPanel::valueChanged, this,
             fCommand([this](QObject* control) { pSetWorkSheetData(control); }));
+    if (mSheet->colours) {
+        connect(mSheet->colours, &TEditorColourPage::changed, this,
+                fCommand([this] { pSetSheetColoursData(); }));
+        connect(mSheet->colours->btnPrintColourSchedule, &QPushButton::clicked, this, fCommand([] {
+                    pPrint(TrecPrintRequest{wkColourSchedule, {}, false});
+                }));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,6 +438,7 @@ bool TfrmInvoicePainterStandard::fRemoveWorkSheet() {
                             fKindAndNumber() + QStringLiteral("?")) != QMessageBox::Yes)
         return false;
     lstvwInvoiceData.removeAt(iWorkSheetIndex);
+    pRemoveSheetColours(iWorkSheetIndex);
     if (lstvwInvoiceData.isEmpty())
         pEnableWorkSheet(false);
     iWorkSheetIndex = int(lstvwInvoiceData.size()) - 1;
@@ -447,13 +457,25 @@ void TfrmInvoicePainterStandard::pShowWorkSheetData() {
         return;
     iWorkSheetIndex = qBound(0, iWorkSheetIndex, int(lstvwInvoiceData.size()) - 1);
     mSheetPanel->pShow(lstvwInvoiceData[iWorkSheetIndex]);
+    if (mSheet->colours)
+        mSheet->colours->pShow(fSheetColours(iWorkSheetIndex));
     pChangeData();
     pWorkSheetNameList();
     pChangeData();
 }
 
+// The colours are kept beside the sheet; they change no figure, but the document has a change to save.
+void TfrmInvoicePainterStandard::pSetSheetColoursData() {
+    if (mBusy || !fHasSheet())
+        return;
+    pSetSheetColours(iWorkSheetIndex, mSheet->colours->fRead());
+    pChangeData();
+}
+
 void TfrmInvoicePainterStandard::pEnableWorkSheet(bool enable) {
     mSheetPanel->pEnable(enable);
+    if (mSheet->colours)
+        mSheet->colours->pEnable(enable);
     mHeader->lstvwWorkSheetName->setEnabled(enable);
     if (!enable)
         mHeader->lstvwWorkSheetName->clear();

@@ -49,6 +49,7 @@ private:
     void pLoadInvNames();
     void pShowWorkSheetData();
     void pEnableWorkSheet(bool enable);
+    void pSetSheetColoursData();
     void pWorkSheetNameList();
     void pSaveInvData();
     void pSetNonSaveData();
