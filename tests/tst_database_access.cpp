@@ -439,6 +439,7 @@ void TestDatabaseAccess::newerFileIsRefusedAndLeftAlone() {
 
 void TestDatabaseAccess::deletedRowsGiveTheirPagesBack() {
     TTestDataFolder folder;
+    const int pagesEmpty = pragma("page_count");
     {
         TDatabase db = OpenCompanyDatabase();
         TTransaction transaction(db);
@@ -456,7 +457,8 @@ void TestDatabaseAccess::deletedRowsGiveTheirPagesBack() {
         IncrementalVacuum(db);
     }
     QCOMPARE(pragma("freelist_count"), 0);
-    QVERIFY(pragma("page_count") < pagesBefore / 4);
+    // Most of the pages the rows took are given back, however many the empty file has.
+    QVERIFY(pragma("page_count") - pagesEmpty < (pagesBefore - pagesEmpty) / 4);
 }
 
 PAINTER_CORE_TEST_MAIN(TestDatabaseAccess)

@@ -294,7 +294,13 @@ void TestHomeView::olderFilesKeepEveryFigure() {
     TTestDataFolder::exec(QStringLiteral("DROP TABLE tblEstimateAnswer"));
     TTestDataFolder::exec(QStringLiteral("DROP INDEX idxInvHeaderKind"));
     TTestDataFolder::exec(QStringLiteral("DROP INDEX idxPlannerDay"));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(fSchemaVersion() - 1));
+    // The file as it was before estimates kept their answers.
+    const QList<TrecUpgradeStep>& steps = fUpgradeSteps();
+    const auto answers = std::find_if(steps.begin(), steps.end(), [](const TrecUpgradeStep& step) {
+        return step.newTables.contains(QStringLiteral("tblEstimateAnswer"));
+    });
+    QVERIFY(answers != steps.end());
+    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(answers->toVersion - 1));
     const QString rows = TTestDataFolder::dumpDatabase();
 
     pStartUp();
@@ -574,6 +580,7 @@ void TestHomeView::sendByEmailFromARow() {
         else
             qputenv("XDG_RUNTIME_DIR", oldRuntime);
     });
+    MailSeam::clear();
     const TFixture f;
     const std::map<QString, int> numbers{{"waitingOld", f.waitingOld},
                                          {"accepted", f.accepted},
@@ -690,7 +697,7 @@ void TestHomeView::keyboardAndScreenReaderReachEveryRowAndAction() {
     QStringList menu;
     for (QAction* a : accepted->actions())
         menu << a->text() + QLatin1Char(' ') + a->shortcut().toString();
-    QCOMPARE(menu, QStringList({"Open Ctrl+O", "Mark Declined Ctrl+Shift+D",
+    QCOMPARE(menu, QStringList({"Open Ctrl+O", "Send by E-mail Ctrl+Shift+E", "Mark Declined Ctrl+Shift+D",
                                 "Convert to Work Order Ctrl+Shift+W", "Convert to Invoice Ctrl+Shift+I"}));
     // The keyboard starts on the first document.
     QCOMPARE(accepted->currentIndex().data().toString(), QString::number(f.accepted));

@@ -261,6 +261,12 @@ const QList<TrecHomeRowAction>& fHomeRowActions() {
     static const QList<TrecHomeRowAction> actions{
         {"Open", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), kDocumentSections,
          [](THomePanel&, const TrecHomeDocument& row) { openDocument(row); }},
+        {"SendEmail", QStringLiteral("Send by E-mail"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+         kDocumentSections,
+         [](THomePanel& panel, const TrecHomeDocument& row) {
+             pSendDocumentByEmail(row.intInvNumber, &panel);
+         },
+         QStringLiteral("mail")},
         {"MarkSent", QStringLiteral("Mark Sent"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), hsWaiting,
          [](THomePanel& panel, const TrecHomeDocument& row) {
              pMarkEstimate(row.intInvNumber, TEstimateAnswer::Sent, panel.fAnswerDate());
@@ -291,11 +297,6 @@ const QList<TrecHomeRowAction>& fHomeRowActions() {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), hsAccepted | hsWorkOrders,
          [](THomePanel&, const TrecHomeDocument& row) {
              maintain(fSameKind(row.strInvName, kChangeOrder) ? mtChangeOrderToInvoice : mtToInvoice, row);
-         }},
-        {"SendEmail", QStringLiteral("Send by E-mail"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-         kDocumentSections,
-         [](THomePanel& panel, const TrecHomeDocument& row) {
-             pSendDocumentByEmail(row.intInvNumber, &panel);
          }},
         {"RecordPayment", QStringLiteral("Record Payment"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
          hsUnpaid, [](THomePanel&, const TrecHomeDocument& row) { recordPayment(row); }},
@@ -528,14 +529,16 @@ QGroupBox* THomePanel::pMakeSection(THomeSection kind, const QString& key, const
             continue;
         QAction* action =
             fMakeAction(this, qPrintable(QStringLiteral("act") + key + QLatin1String(rowAction.name)),
-                        rowAction.caption, QString(), QString(), rowAction.shortcut);
+                        rowAction.caption, rowAction.icon, QString(), rowAction.shortcut);
         // The same keys act in each list on its own rows.
         action->setShortcutContext(Qt::WidgetShortcut);
         list->addAction(action);
         auto* button = new QToolButton(group);
         button->setObjectName(QStringLiteral("btn") + key + QLatin1String(rowAction.name));
         button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setToolButtonStyle(rowAction.icon.isEmpty() ? Qt::ToolButtonTextOnly
+                                                            : Qt::ToolButtonIconOnly);
+        button->setAccessibleName(rowAction.caption);
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button);
         section.actions << action;

@@ -36,6 +36,9 @@ struct TrecHomeRowAction {
     QKeySequence shortcut;
     int sections; // THomeSection values or-ed
     std::function<void(THomePanel& panel, const TrecHomeDocument& row)> run;
+    // With an icon the button shows only the icon, so a section's row of buttons stays narrow; the
+    // caption remains the menu entry, the tool tip and the spoken name.
+    QString icon = {};
 };
 
 class THomePanel : public QWidget {
