@@ -208,6 +208,10 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
     if (!where.sql.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.sql;
     TDatabase db = OpenCompanyDatabase();
+    // Every call is a fresh connection with an empty page cache, and the list reads the whole table:
+    // mapped, its pages are read straight from the system's file cache instead of being copied in by
+    // a read() each. Only this connection's reads use the map; it writes nothing.
+    Execute(db, QStringLiteral("PRAGMA mmap_size = 268435456"));
     pRegisterSearchFold(db);
     QList<TrecSavedDocumentRow> rows;
     {
