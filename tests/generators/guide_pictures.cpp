@@ -9,6 +9,7 @@
 #include "unitAppPreferences.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
+#include "unitHomePanel.h"
 #include "unitHomeView.h"
 #include "unitJobHours.h"
 #include "unitModPrintData.h"
@@ -365,6 +366,8 @@ void TGuidePictures::pictures() {
         main.show();
         main.setWindowState(Qt::WindowNoState);
         main.resize(1100, 720);
+        // The view fills on a thread of its own; the picture waits for it.
+        main.findChild<THomePanel*>()->pRefresh();
         picture(&main, QStringLiteral("main-window"));
     }
     pSetEditionForTest(TEdition::Pro);
@@ -373,6 +376,8 @@ void TGuidePictures::pictures() {
         main.show();
         main.setWindowState(Qt::WindowNoState);
         main.resize(1100, 760);
+        // The view fills on a thread of its own; the picture waits for it.
+        main.findChild<THomePanel*>()->pRefresh();
         picture(&main, QStringLiteral("home-view-pro"));
     }
 }
