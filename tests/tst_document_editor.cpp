@@ -112,15 +112,6 @@ void chooseJoeBlow(QWidget* editor) {
     press(editor, "btnAddCustomer");
 }
 
-// A saved document's customer as the chooser would have copied it.
-void setJoeBlow() {
-    gInvHeader.strCustCmpnyName = QStringLiteral("Joes Bar and Grill");
-    gInvHeader.strCustFullName = QStringLiteral("Joe Blow");
-    gInvHeader.strCustAddress = QStringLiteral("123 Joes Street");
-    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City Joe State 12345");
-    gInvHeader.strCustMainPhone = QStringLiteral("225-123-4567");
-}
-
 } // namespace
 
 class TestDocumentEditor : public QObject {
@@ -200,28 +191,6 @@ void TestDocumentEditor::newDocumentOpensAsRequired() {
 }
 
 namespace {
-// A saved estimate 512 for Joe Blow with one finished Bedroom sheet.
-void saveBedroomEstimate(int number = 512) {
-    // A new document takes the counter's number when it is stored.
-    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = %1").arg(number));
-    gNewDocument = true;
-    pLoadInvoice();
-    setJoeBlow();
-    gInvHeader.intInvNumber = number;
-    gInvHeader.strInvName = kEstimate;
-    gInvHeader.strInvDate = QStringLiteral("3/1/2026");
-    TrecWorkSheet sheet = fNewWorkSheet(1);
-    sheet.strWorkSheetName = QStringLiteral("Bedroom");
-    sheet[wsAreaLength] = QStringLiteral("12");
-    sheet[wsAreaWidth] = QStringLiteral("10");
-    sheet[wsAreaHeight] = QStringLiteral("8");
-    sheet[wsPaintsCoats] = QStringLiteral("2");
-    sheet[wsTrimCoats] = QStringLiteral("1");
-    sheet[wsWash] = QStringLiteral("-1");
-    lstvwInvoiceData = {sheet};
-    pSaveInvoice();
-    gNewDocument = false;
-}
 
 void openSaved(int number, std::function<void(TfrmInvoicePainterStandard*)> script) {
     gInvHeader.intInvNumber = number;

@@ -4,6 +4,10 @@
 // Bedroom of the worked example.
 
 #include "TestSupport.h"
+#include "unitDocumentKinds.h"
+#include "unitInvoice.h"
+#include "unitRecords.h"
+#include "unitVariables.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,4 +96,36 @@ inline void fillBedroom(QWidget* editor) {
     spin(editor, "SpinEditNumOfPaintCoats", 2);
     spin(editor, "SpinEditNumOfTrimCoats", 1);
     press(editor, "ckbxWash");
+}
+
+// A saved document's customer as the chooser would have copied it.
+inline void setJoeBlow() {
+    gInvHeader.strCustCmpnyName = QStringLiteral("Joes Bar and Grill");
+    gInvHeader.strCustFullName = QStringLiteral("Joe Blow");
+    gInvHeader.strCustAddress = QStringLiteral("123 Joes Street");
+    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City Joe State 12345");
+    gInvHeader.strCustMainPhone = QStringLiteral("225-123-4567");
+}
+
+// A saved estimate 512 for Joe Blow with one finished Bedroom sheet.
+inline void saveBedroomEstimate(int number = 512) {
+    // A new document takes the counter's number when it is stored.
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = %1").arg(number));
+    gNewDocument = true;
+    pLoadInvoice();
+    setJoeBlow();
+    gInvHeader.intInvNumber = number;
+    gInvHeader.strInvName = kEstimate;
+    gInvHeader.strInvDate = QStringLiteral("3/1/2026");
+    TrecWorkSheet sheet = fNewWorkSheet(1);
+    sheet.strWorkSheetName = QStringLiteral("Bedroom");
+    sheet[wsAreaLength] = QStringLiteral("12");
+    sheet[wsAreaWidth] = QStringLiteral("10");
+    sheet[wsAreaHeight] = QStringLiteral("8");
+    sheet[wsPaintsCoats] = QStringLiteral("2");
+    sheet[wsTrimCoats] = QStringLiteral("1");
+    sheet[wsWash] = QStringLiteral("-1");
+    lstvwInvoiceData = {sheet};
+    pSaveInvoice();
+    gNewDocument = false;
 }

@@ -53,31 +53,6 @@ private:
     QByteArray mOld;
 };
 
-// A saved estimate 512 for Joe Blow with one finished Bedroom sheet.
-void saveBedroomEstimate(int number = 512) {
-    TTestDataFolder::exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = %1").arg(number));
-    gNewDocument = true;
-    pLoadInvoice();
-    gInvHeader.strCustCmpnyName = QStringLiteral("Joes Bar and Grill");
-    gInvHeader.strCustFullName = QStringLiteral("Joe Blow");
-    gInvHeader.strCustAddress = QStringLiteral("123 Joes Street");
-    gInvHeader.strCustCtyStZp = QStringLiteral("Joe City Joe State 12345");
-    gInvHeader.intInvNumber = number;
-    gInvHeader.strInvName = kEstimate;
-    gInvHeader.strInvDate = QStringLiteral("3/1/2026");
-    TrecWorkSheet sheet = fNewWorkSheet(1);
-    sheet.strWorkSheetName = QStringLiteral("Bedroom");
-    sheet[wsAreaLength] = QStringLiteral("12");
-    sheet[wsAreaWidth] = QStringLiteral("10");
-    sheet[wsAreaHeight] = QStringLiteral("8");
-    sheet[wsPaintsCoats] = QStringLiteral("2");
-    sheet[wsTrimCoats] = QStringLiteral("1");
-    sheet[wsWash] = QStringLiteral("-1");
-    lstvwInvoiceData = {sheet};
-    pSaveInvoice();
-    gNewDocument = false;
-}
-
 void onEditor(std::function<void(TfrmInvoicePainterStandard*)> script) {
     QTimer::singleShot(0, [script] {
         auto* editor = qobject_cast<TfrmInvoicePainterStandard*>(QApplication::activeModalWidget());
