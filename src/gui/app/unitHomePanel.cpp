@@ -521,6 +521,7 @@ QGroupBox* THomePanel::pMakeSection(THomeSection kind, const QString& key, const
     list->setParent(group);
     list->setAccessibleName(title);
     TSection section{kind, key, group, list, {}};
+    const qsizetype at = mSections.size(); // this section's place once it is added below
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     QStringList keys;
@@ -542,6 +543,8 @@ QGroupBox* THomePanel::pMakeSection(THomeSection kind, const QString& key, const
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button);
         section.actions << action;
+        connect(action, &QAction::triggered, this,
+                [this, at, &rowAction] { pRunRowAction(mSections.at(at), rowAction); });
         keys << rowAction.caption + QStringLiteral(" ") +
                     rowAction.shortcut.toString(QKeySequence::NativeText);
     }
@@ -557,16 +560,6 @@ QGroupBox* THomePanel::pMakeSection(THomeSection kind, const QString& key, const
     }
     mSections << section;
 
-    const qsizetype at = mSections.size() - 1;
-    const QList<TrecHomeRowAction>& all = fHomeRowActions();
-    for (QAction* action : section.actions) {
-        const QString name = action->objectName().mid(3 + key.size());
-        const auto rowAction = std::find_if(all.begin(), all.end(), [&](const TrecHomeRowAction& a) {
-            return QLatin1String(a.name) == name;
-        });
-        connect(action, &QAction::triggered, this,
-                [this, at, rowAction] { pRunRowAction(mSections.at(at), *rowAction); });
-    }
     const auto open = [this, at] {
         const TrecHomeRowAction& first = fHomeRowActions().first();
         pRunRowAction(mSections.at(at), first);
