@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitDocumentMail.h"
 #include "unitFileDialog.h"
+#include "unitListConnection.h"
 #include "unitModPrintData.h"
 #include "unitNotices.h"
 #include "unitRecords.h"
@@ -29,6 +30,7 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
 
 TTestDataFolder::~TTestDataFolder() {
     pCheckNoAnswersLeft();
+    pCloseListConnection(); // before the folder is deleted
     if (mOldXdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else

@@ -5,6 +5,7 @@
 #include "unitCompanyData.h"
 #include "unitDatabaseCheck.h"
 #include "unitErrors.h"
+#include "unitListConnection.h"
 #include "unitSQLite.h"
 #include "unitSafeFile.h"
 #include "unitSchemaVersion.h"
@@ -102,6 +103,8 @@ QString pRestoreCompanyDataFrom(const QString& path) {
     const QString kept = keptDatabasePath();
     keepDatabase(kept);
     const QFileDevice::Permissions permissions = QFile::permissions(fDatabasePath());
+    // The file is about to be replaced: nothing of this program keeps the old one open.
+    pCloseListConnection();
     try {
         // Through the engine, so the file put in place is written to the disk whole first.
         TDatabase checked(copy.fileName());
@@ -118,6 +121,7 @@ QString pRestoreCompanyDataFrom(const QString& path) {
     } catch (const EPainterError& error) {
         // The restored file cannot be brought up to this program: the database that was there goes
         // back, the very file.
+        pCloseListConnection();
         pRenameOver(kept, fDatabasePath());
         pLoadCompanyData();
         throw notRestored(path, error.message());

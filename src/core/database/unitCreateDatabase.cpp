@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
 #include "unitClock.h"
+#include "unitListConnection.h"
 #include "unitSchemaVersion.h"
 #include "unitShowfrmSaving.h"
 
@@ -48,6 +49,7 @@ void pCreateDatabase() {
         QFile::remove(building);
         throw;
     }
+    pCloseListConnection(); // a connection left on an earlier file of this name
     if (!QFile::rename(building, target)) {
         QFile::remove(building);
         throw EDatabaseError(QStringLiteral("unable to move the new database into place: ") + target);

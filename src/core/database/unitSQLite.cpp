@@ -1,6 +1,7 @@
 #include "unitSQLite.h"
 
 #include "unitAppInfo.h"
+#include "unitListConnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,6 +180,8 @@ bool gCompactionFault = false;
 void Vacuum(TDatabase& db) {
     if (gCompactionFault)
         throw EDatabaseError(QStringLiteral("database or disk is full"));
+    // Compaction rewrites and shortens the file: no connection of this program stays open on it.
+    pCloseListConnection();
     // The rewrite also switches a file that an upgrade could not yet switch (a full disk) to
     // incremental auto-vacuum, which every file of this version has.
     Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
@@ -192,6 +195,7 @@ void pSetCompactionFaultForTest(bool fail) {
 void IncrementalVacuum(TDatabase& db) {
     if (gCompactionFault)
         throw EDatabaseError(QStringLiteral("database or disk is full"));
+    pCloseListConnection();
     TStatement statement = Prepare(db, QStringLiteral("PRAGMA incremental_vacuum"));
     while (statement.step()) {
     }

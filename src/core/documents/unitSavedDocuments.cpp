@@ -2,6 +2,7 @@
 
 #include "unitDataEncoding.h"
 #include "unitInvoice.h"
+#include "unitListConnection.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitSearchText.h"
@@ -207,38 +208,36 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
                        "strInvTotal,strRecurring FROM tblInvHeader");
     if (!where.sql.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.sql;
-    TDatabase db = OpenCompanyDatabase();
-    // Every call is a fresh connection with an empty page cache, and the list reads the whole table:
-    // mapped, its pages are read straight from the system's file cache instead of being copied in by
-    // a read() each. Only this connection's reads use the map; it writes nothing.
-    Execute(db, QStringLiteral("PRAGMA mmap_size = 268435456"));
-    pRegisterSearchFold(db);
     QList<TrecSavedDocumentRow> rows;
-    {
-        // Room for every document at once: growing a list of thousands of rows step by step copies it
-        // again and again. The largest row id bounds the count (deleted rows leave gaps), read from the
-        // table's key alone; memory reserved for rows a search leaves out is never touched.
-        TStatement last(db, QStringLiteral("SELECT max(rowid) FROM tblInvHeader"));
-        if (last.step())
-            rows.reserve(qsizetype(std::clamp<qint64>(last.integer64(0), 0, 1 << 20)));
-    }
-    TStatement q(db, sql);
-    q.bindAll(where.values);
-    const QString paid = QStringLiteral("Paid");
-    const QString recurring = QStringLiteral("Recurring");
-    while (q.step()) {
-        TrecSavedDocumentRow& row = rows.emplace_back();
-        row.intInvNumber = q.integer(0);
-        row.strCustCmpnyName = q.text(1);
-        row.strCustFullName = q.text(2);
-        row.strInvName = q.text(3);
-        row.strInvTotal = q.text(5);
-        // The flags are "-1" and "0": any integer other than 0 is set.
-        if (q.integer(4) != 0)
-            row.info = paid;
-        else if (q.integer(6) != 0)
-            row.info = recurring;
-    }
+    // The list is read on every keystroke of a search: on the one connection kept open for it, which
+    // spares opening the file, reading its schema and mapping it anew each time.
+    pReadOnListConnection([&](TDatabase& db) {
+        {
+            // Room for every document at once: growing a list of thousands of rows step by step copies
+            // it again and again. The largest row id bounds the count (deleted rows leave gaps), read
+            // from the table's key alone; memory reserved for rows a search leaves out is never touched.
+            TStatement last(db, QStringLiteral("SELECT max(rowid) FROM tblInvHeader"));
+            if (last.step())
+                rows.reserve(qsizetype(std::clamp<qint64>(last.integer64(0), 0, 1 << 20)));
+        }
+        TStatement q(db, sql);
+        q.bindAll(where.values);
+        const QString paid = QStringLiteral("Paid");
+        const QString recurring = QStringLiteral("Recurring");
+        while (q.step()) {
+            TrecSavedDocumentRow& row = rows.emplace_back();
+            row.intInvNumber = q.integer(0);
+            row.strCustCmpnyName = q.text(1);
+            row.strCustFullName = q.text(2);
+            row.strInvName = q.text(3);
+            row.strInvTotal = q.text(5);
+            // The flags are "-1" and "0": any integer other than 0 is set.
+            if (q.integer(4) != 0)
+                row.info = paid;
+            else if (q.integer(6) != 0)
+                row.info = recurring;
+        }
+    });
     return rows;
 }
 

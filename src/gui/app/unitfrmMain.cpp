@@ -8,6 +8,7 @@
 #include "unitCommandGuard.h"
 #include "unitDataModImages.h"
 #include "unitHomePanel.h"
+#include "unitListConnection.h"
 #include "unitModPrintData.h"
 #include "unitPlanner.h"
 #include "unitRecurring.h"
@@ -317,5 +318,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     fRunCommand([] { pCleanPlanner(fToday()); });
     // Last, so the copy holds everything the closing wrote.
     fRunCommand([] { pAutomaticBackupAtClose(); });
+    pCloseListConnection(); // the program ends holding no connection to the file
     event->accept();
 }
