@@ -38,6 +38,9 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QString& accessib
     list->header()->setSectionsClickable(false);
     list->setColumnCount(int(captions.size()));
     list->setHeaderLabels(captions);
+    // The name takes the room; the amounts stay beside it.
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     return list;
 }
 
@@ -132,6 +135,8 @@ TfrmJobCosting::TfrmJobCosting(QWidget* parent) : TPainterDialog(parent) {
     lblJobCostSummary = new QLabel(this);
     lblJobCostSummary->setObjectName(QStringLiteral("lblJobCostSummary"));
     lblJobCostSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Three lines: the estimate, the actuals and the margin.
+    lblJobCostSummary->setMinimumHeight(lblJobCostSummary->fontMetrics().lineSpacing() * 3 + 4);
 
     connect(btnAddHours, &QPushButton::clicked, this, fCommand([this] { pAddHours(); }));
     connect(btnRemoveHours, &QPushButton::clicked, this, fCommand([this] { pRemoveHours(); }));
@@ -189,7 +194,8 @@ void TfrmJobCosting::pShowActuals() {
     }
     for (QTreeWidget* list : {lstvwJobHours, lstvwJobMaterials})
         for (int c = 0; c < list->columnCount(); ++c)
-            list->resizeColumnToContents(c);
+            if (c != 1)
+                list->resizeColumnToContents(c);
     btnRemoveHours->setEnabled(false);
     btnRemoveMaterial->setEnabled(false);
     actSave->setEnabled(fHasUnsavedChanges());
