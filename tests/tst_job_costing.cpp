@@ -15,6 +15,7 @@
 #include "unitJobCosting.h"
 #include "unitJobHours.h"
 #include "unitModPrintData.h"
+#include "unitNotices.h"
 #include "unitPlanner.h"
 #include "unitPrinterDevice.h"
 #include "unitReportRegistry.h"
@@ -29,6 +30,7 @@
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmJobCostReport.h"
 #include "unitfrmJobCosting.h"
+#include "unitfrmMain.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -218,6 +221,7 @@ private slots:
     void olderFileIsCarriedForward();
     void aFaultAtEveryNewWriteLosesNothing_data();
     void aFaultAtEveryNewWriteLosesNothing();
+    void removedRowsAreSavedWhenTheFileCannotShrink();
     void editorCommandsFollowTheDocument_data();
     void editorCommandsFollowTheDocument();
 
@@ -434,6 +438,23 @@ void TestJobCosting::aFaultAtEveryNewWriteLosesNothing() {
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
     TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
     QCOMPARE(fLoadJobActuals(number), workOrderActuals());
+}
+
+void TestJobCosting::removedRowsAreSavedWhenTheFileCannotShrink() {
+    TTestDataFolder folder;
+    pLoadCompanyData();
+    const int number = saveDocument(kWorkOrder, QStringLiteral("3/15/2011"), {fBedroom(), fOutsideWall()});
+    pSaveJobActuals(number, workOrderActuals());
+    QStringList notices;
+    pSetNoticeHandler([&notices](const QString& notice) { notices << notice; });
+    pSetCompactionFaultForTest(true);
+    pSaveJobActuals(number, invoiceActuals());
+    pSetCompactionFaultForTest(false);
+    pSetNoticeHandler({});
+    QCOMPARE(fLoadJobActuals(number), invoiceActuals());
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().startsWith(QStringLiteral("The costs of document %1 were saved.").arg(number)),
+             qPrintable(notices.first()));
 }
 
 void TestJobCosting::editorCommandsFollowTheDocument_data() {
@@ -684,8 +705,24 @@ void TestJobCosting::mainWindowOffersTheReport_data() {
 
 void TestJobCosting::mainWindowOffersTheReport() {
     pSetEditionForTest(FETCH(int, edition));
-    QCOMPARE(fOffers(TFeature::JobCosting), FETCH(bool, offered));
-    QCOMPARE(fReportRegistration(wkJobCostReport) != nullptr, true);
+    TTestDataFolder folder;
+    TfrmMain main;
+    main.show();
+    QAction* action = control<QAction>(&main, "actJobCostReport");
+    QCOMPARE(action->text(), QStringLiteral("Job Cost Report"));
+    QCOMPARE(action->isVisible(), FETCH(bool, offered));
+    // In the Maintenance menu, after the payments report.
+    const QList<QAction*> actions = control<QMenu>(&main, "mnuMaintenance")->actions();
+    QCOMPARE(actions.indexOf(action), actions.indexOf(control<QAction>(&main, "actPaymentsReport")) + 1);
+    if (!FETCH(bool, offered))
+        return;
+    QString opened;
+    onModal([&opened](QWidget* report) {
+        opened = report->objectName();
+        control<QAction>(report, "actClose")->trigger();
+    });
+    action->trigger();
+    QCOMPARE(opened, QStringLiteral("TfrmJobCostReport"));
 }
 
 void TestJobCosting::workingDays_data() {

@@ -6,6 +6,7 @@
 #include "unitDocumentKinds.h"
 #include "unitErrors.h"
 #include "unitHomeView.h"
+#include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitSalesTaxReport.h"
 #include "unitTaxAndTotals.h"
@@ -73,10 +74,6 @@ void addTo(TrecJobCost& sum, const TrecJobCost& job) {
     sum.estMaterials += job.estMaterials;
     sum.actMaterials += job.actMaterials;
     sum.priceBeforeTax += job.priceBeforeTax;
-}
-
-QString signedHundredths(qint64 value) {
-    return hundredthsText(value);
 }
 } // namespace
 
@@ -231,7 +228,12 @@ void pSaveJobActuals(int invNumber, const TrecJobActuals& actuals) {
         // The space of removed rows goes back once they are gone for good; a failure here loses nothing.
         try {
             IncrementalVacuum(db);
-        } catch (const EPainterError&) {
+        } catch (const EPainterError& error) {
+            pShowNotice(QStringLiteral("The costs of document %1 were saved. The database file could not be "
+                                       "made smaller afterwards (%2); it will be at the next start or when "
+                                       "the program closes.")
+                            .arg(invNumber)
+                            .arg(error.message()));
         }
     }
 }
@@ -344,10 +346,10 @@ QStringList fJobCostCaptions(bool byMonth) {
 
 namespace {
 QStringList figureTexts(const TrecJobCost& row) {
-    return {signedHundredths(row.estHours), signedHundredths(row.actHours),
-            fCentsText(row.estLabor),       fCentsText(row.actLabor),
-            fCentsText(row.estMaterials),   fCentsText(row.actMaterials),
-            fCentsText(row.fMargin()),      fMarginPercentText(row.fMargin(), row.priceBeforeTax)};
+    return {hundredthsText(row.estHours), hundredthsText(row.actHours),
+            fCentsText(row.estLabor),     fCentsText(row.actLabor),
+            fCentsText(row.estMaterials), fCentsText(row.actMaterials),
+            fCentsText(row.fMargin()),    fMarginPercentText(row.fMargin(), row.priceBeforeTax)};
 }
 
 QStringList figureCsv(const TrecJobCost& row) {
