@@ -83,14 +83,14 @@ private slots:
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
     QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-             QStringList({"tblAppPreferences",  "tblCustomers",        "tblCompanyInfo",
-                          "tblCompanyInvData",  "tblContractWarranty", "tblCompColorData",
-                          "tblInvHeader",       "tblInvData",          "tblReport",
-                          "tblRecurring",       "tblSavedPrices",      "tblPrices",
-                          "tblPlannerSettings", "tblPlanner",          "tblPaintOrderSettings",
-                          "tblLedgerPosting",   "tblPayment",          "tblPaymentSettings",
-                          "tblEstimateAnswer",  "tblMailSettings",     "tblCustomerEmail",
-                          "tblProductionRate",  "tblCrewSettings",     "tblColourSchedule"}));
+             QStringList(
+                 {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
+                  "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
+                  "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
+                  "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
+                  "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
+                  "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
+                  "tblJobHours",         "tblJobMaterial"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {

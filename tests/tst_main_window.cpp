@@ -98,7 +98,8 @@ void TestMainWindow::commandsMenusAndToolBar() {
              QStringList({"New Invoice", "Manual Invoice", "Invoice Maintenance"}));
     QCOMPARE(menuCaptions(topMenu(w, "&Maintenance")),
              QStringList({"Company Maintenance", "Customer Maintenance", "Price Sheet", "View Report",
-                          "Payments Report", "[Backup/Restore]", "Contract Writer", "Warranty Writer"}));
+                          "Payments Report", "Job Cost Report", "[Backup/Restore]", "Contract Writer",
+                          "Warranty Writer"}));
     QCOMPARE(menuCaptions(topMenu(w, "&Help")),
              QStringList({"Check for Updates", "Help", "About Painter Standard"}));
     auto* toolBar = w.findChild<QToolBar*>(QStringLiteral("ToolBarfrmMain"));
@@ -150,7 +151,7 @@ void TestMainWindow::editionHiding_data() {
     QTest::newRow("Basic")
         << 1 << QStringList{"actInvoiceMaintenance", "actCustomerMaintenance", "actReport",
                             "actManualInvoice",      "actPriceSheet",          "actContractWriter",
-                            "actWarrantyWriter",     "actPaymentsReport"}
+                            "actWarrantyWriter",     "actPaymentsReport",      "actJobCostReport"}
         << false << false;
     QTest::newRow("Standard") << 2 << QStringList{"actContractWriter", "actWarrantyWriter"} << false << false;
     QTest::newRow("Pro") << 3 << QStringList{} << true << true;

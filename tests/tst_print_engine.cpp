@@ -363,7 +363,7 @@ void TestPrintEngine::storedTemplates() {
     QCOMPARE(names, QStringList({"ReportInvoice", "ReportContract", "ReportWarranty", "ReportCustomerList",
                                  "ReportPriceSheetPainter", "ReportPriceSheet", "ReportPlanner",
                                  "ReportTaxSalesReport", "ReportInvMaintenance", "ReportPaintOrder",
-                                 "ReportPayments", "ReportColourSchedule"}));
+                                 "ReportPayments", "ReportColourSchedule", "ReportJobCost"}));
     const TReportTemplate* report = nullptr;
     for (const TReportTemplate& t : templates)
         if (t.name == FETCH(QString, report))

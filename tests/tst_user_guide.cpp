@@ -12,6 +12,8 @@
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoicePainterStandard.h"
 #include "unitfrmMain.h"
+#include "unitfrmJobCostReport.h"
+#include "unitfrmJobCosting.h"
 #include "unitfrmPaintOrder.h"
 #include "unitfrmPlanner.h"
 #include "unitfrmPricePainter.h"
@@ -100,6 +102,10 @@ void TestUserGuide::everyHelpOpensItsPage_data() {
                                      << "payments.html#report";
     QTest::newRow("paint order") << 2 << "TfrmPaintOrder"
                                  << "paint-order.html";
+    QTest::newRow("job cost report") << 2 << "TfrmJobCostReport"
+                                     << "production-rates.html#job-cost-report";
+    QTest::newRow("job costs") << 2 << "TfrmJobCosting"
+                               << "production-rates.html#job-costing";
     QTest::newRow("planner") << 3 << "TfrmPlanner"
                              << "planner.html";
     QTest::newRow("writer") << 3 << "TfrmTextEditor"
@@ -138,6 +144,10 @@ void TestUserGuide::everyHelpOpensItsPage() {
         w = std::make_unique<TfrmTextEditor>();
     else if (window == QLatin1String("TfrmPaintOrder"))
         w = std::make_unique<TfrmPaintOrder>();
+    else if (window == QLatin1String("TfrmJobCostReport"))
+        w = std::make_unique<TfrmJobCostReport>();
+    else if (window == QLatin1String("TfrmJobCosting"))
+        w = std::make_unique<TfrmJobCosting>();
     if (w) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

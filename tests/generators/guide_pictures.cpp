@@ -11,6 +11,7 @@
 #include "unitCompanyData.h"
 #include "unitHomePanel.h"
 #include "unitHomeView.h"
+#include "unitJobCosting.h"
 #include "unitJobHours.h"
 #include "unitModPrintData.h"
 #include "unitPlanner.h"
@@ -22,6 +23,7 @@
 #include "unitfrmCustomer.h"
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmJobCostReport.h"
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaymentsReport.h"
@@ -380,6 +382,62 @@ void TGuidePictures::pictures() {
         main.findChild<THomePanel*>()->pRefresh();
         picture(&main, QStringLiteral("home-view-pro"));
     }
+
+    // Job costing, after the home view so its documents show on no other picture: the worked example
+    // of the guide, a work order of the bedroom and the outside wall and an invoice of the bedroom,
+    // with what they really took.
+    pSetEditionForTest(TEdition::Standard);
+    pStartDocument(kWorkOrder, QStringLiteral("1/19/2026"));
+    gInvHeader.strCustFullName = QStringLiteral("Kay Reed");
+    lstvwInvoiceData = {fBedroom(), fOutsideWall()};
+    pCalculateTotals();
+    pSaveInvoice();
+    const int costedWorkOrder = gInvHeader.intInvNumber;
+    pSaveJobActuals(costedWorkOrder, {{{QDate(2026, 1, 20), QStringLiteral("Mike Ortega"), 650, 2875},
+                                       {QDate(2026, 1, 21), QStringLiteral("Crew B"), 725, 3110}},
+                                      {{QDate(2026, 1, 20), QStringLiteral("Harbor Paint Supply"), 11840},
+                                       {QDate(2026, 1, 21), QStringLiteral("Corner Hardware"), 2379}}});
+    pStartDocument(kInvoice, QStringLiteral("2/16/2026"));
+    gInvHeader.strCustFullName = QStringLiteral("Lou Grant");
+    lstvwInvoiceData = {fBedroom()};
+    pCalculateTotals();
+    pSaveInvoice();
+    pSaveJobActuals(gInvHeader.intInvNumber,
+                    {{{QDate(2026, 2, 17), QStringLiteral("Mike Ortega"), 800, 2875}},
+                     {{QDate(2026, 2, 17), QStringLiteral("Harbor Paint Supply"), 9600}}});
+    pLoadSavedDocument(costedWorkOrder);
+    onModal([](QWidget* e) {
+        onModal([](QWidget* costs) {
+            picture(costs, QStringLiteral("job-costing"));
+            control<QAction>(costs, "actClose")->trigger();
+        });
+        control<QAction>(e, "actJobCosting")->trigger();
+        control<QAction>(e, "actClose")->trigger();
+    });
+    pShowDocumentEditor(false);
+    {
+        gCurrentWindowKind = wkJobCostReport;
+        TfrmJobCostReport report;
+        report.show();
+        picture(&report, QStringLiteral("job-cost-report"));
+        printedPicture(modPrintData().fPrintPages({wkJobCostReport, report.fShownReport(), false}),
+                       QStringLiteral("printed-job-cost-report"));
+        press(&report, "rbtnByMonth");
+        picture(&report, QStringLiteral("job-cost-report-by-month"));
+    }
+    // Pro proposes the work order's days in the planner; here it is looked at and not kept.
+    pSetEditionForTest(TEdition::Pro);
+    pLoadSavedDocument(costedWorkOrder);
+    onModal([](QWidget* e) {
+        onModal([](QWidget* activity) {
+            picture(activity, QStringLiteral("job-plan-proposal"));
+            MessageBoxSeam::queueAnswer(QMessageBox::No);
+            control<QAction>(activity, "actClose")->trigger();
+        });
+        control<QAction>(e, "actPlanJob")->trigger();
+        control<QAction>(e, "actClose")->trigger();
+    });
+    pShowDocumentEditor(false);
 }
 
 int main(int argc, char* argv[]) {

@@ -101,6 +101,7 @@ bool fEditionOffers(TEdition edition, TFeature feature) {
     case TFeature::PaymentsReport:
     case TFeature::HomeView:
     case TFeature::ProductionRates:
+    case TFeature::JobCosting:
         return !basic;
     case TFeature::BasicCustomerWindow:
         return basic;

@@ -79,6 +79,7 @@ enum class TFeature {
     PaymentsReport,  // Standard and Pro: the money received, by month and method (Basic keeps no documents)
     HomeView,        // Standard and Pro: the main window shows what needs doing (Basic keeps no documents)
     ProductionRates, // Standard and Pro: hours and crew-days from the work sheets' dimensions
+    JobCosting,      // Standard and Pro: what a job really took (hours, materials) against its estimate
 };
 bool fOffers(TFeature feature);
 bool fEditionOffers(TEdition edition, TFeature feature);

@@ -15,6 +15,7 @@ enum TWindowKind : int {
     wkPaintOrder = 9,
     wkPaymentsReport = 10,
     wkColourSchedule = 11,
+    wkJobCostReport = 12,
 };
 
 // The kind of window the user works in, by name only: printing takes its kind from the request.

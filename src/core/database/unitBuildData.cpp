@@ -1,6 +1,7 @@
 #include "unitBuildData.h"
 
 #include "unitDocumentMail.h"
+#include "unitJobCosting.h"
 #include "unitJobHours.h"
 #include "unitPaintOrder.h"
 #include "unitSampleTexts.h"
@@ -460,6 +461,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
     for (TrecBuildStatement& statement : fJobHoursStatements())
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fColourScheduleStatements())
+        b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fJobCostingStatements())
         b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.

@@ -4,6 +4,7 @@
 #include "unitBuildData.h"
 #include "unitDocumentMail.h"
 #include "unitInvoice.h"
+#include "unitJobCosting.h"
 #include "unitJobHours.h"
 #include "unitNotices.h"
 #include "unitSQLite.h"
@@ -94,6 +95,12 @@ void colourSchedule(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// The hours and materials recorded against a job: new tables, nothing else changes.
+void jobCosting(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fJobCostingStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -132,6 +139,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &colourSchedule,
      {QStringLiteral("tblColourSchedule")},
+     true},
+    {10,
+     QStringLiteral("job costing"),
+     true,
+     &jobCosting,
+     {QStringLiteral("tblJobHours"), QStringLiteral("tblJobMaterial")},
      true},
 };
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitDocumentKinds.h"
+#include "unitJobCosting.h"
 #include "unitPainterData.h"
 
 std::array<bool, 3> fTakeHeaderControls(const TrecHeaderControls& controls, TEditorVariant variant,
@@ -74,6 +75,11 @@ TrecEditorCommands fEditorCommands(const TrecEditorState& state, const TrecRequi
     commands.storeShown = documentPage && state.variant != TEditorVariant::Basic;
     commands.printShown = documentPage;
     commands.previewShown = documentPage && state.variant == TEditorVariant::Pro;
+    // Costs and plans belong to a stored job: they are kept by its number.
+    commands.jobCosting =
+        documentPage && state.variant != TEditorVariant::Basic && state.saved && fIsJobKind(state.kind);
+    commands.planJob = documentPage && state.variant == TEditorVariant::Pro && state.saved &&
+                       fSameKind(state.kind, kWorkOrder) && state.sheetCount > 0;
     return commands;
 }
 

@@ -39,6 +39,8 @@ struct TrecEditorState {
     bool dated = true;
     int sheetCount = 0;
     std::optional<TrecWorkSheet> sheet; // the sheet being edited; none without sheets
+    bool saved = false;                 // the document is stored under its number
+    QString kind;                       // the document's kind as the editor shows it
 };
 
 // The marks of required information, and the sheet being edited as the commands see it.
@@ -69,6 +71,8 @@ struct TrecEditorCommands {
     bool storeShown = false;    // Save, PDF, Delete and Edit Saved Prices shown
     bool printShown = false;    // Print and the tool bar's separators shown
     bool previewShown = false;  // Print Preview shown
+    bool jobCosting = false;    // Job Costs enabled: a saved work order or invoice
+    bool planJob = false;       // Pro's Plan Job enabled: a saved work order with sheets
 };
 // A document can be saved and printed when it has a date, a customer and a complete sheet being
 // edited that is worth more than nothing. The work sheet page shows none of the document's commands;

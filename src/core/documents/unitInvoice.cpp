@@ -5,6 +5,7 @@
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitHomeView.h"
+#include "unitJobCosting.h"
 #include "unitLedger.h"
 #include "unitNotices.h"
 #include "unitPainterData.h"
@@ -533,8 +534,8 @@ void pDeleteInvoice() {
     const int number = gInvHeader.intInvNumber;
     if (number <= 0)
         return;
-    // Header, work sheets, colours, saved prices and what the document posted to the sales tax ledger go
-    // together or not at all, so the report never counts a document that is gone.
+    // Header, work sheets, colours, recorded costs, saved prices and what the document posted to the sales
+    // tax ledger go together or not at all, so the report never counts a document that is gone.
     TDatabase db = OpenCompanyDatabase();
     {
         TTransaction transaction(db);
@@ -542,6 +543,7 @@ void pDeleteInvoice() {
         pDeletePayments(db, number);
         pDeleteEstimateAnswer(db, number);
         pDeleteColours(db, number);
+        pDeleteJobActuals(db, number);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();
@@ -620,6 +622,16 @@ QString referenceTo(const TrecInvHeader& header) {
     return header.strInvName + QLatin1Char(' ') + QString::number(header.intInvNumber);
 }
 } // namespace
+
+TrecStoredDocument fReadStoredDocument(TDatabase& db, int invNumber) {
+    TrecStoredDocument document;
+    loadPricesInto(db, true, 0, document.laborPrices, document.materialPrices);
+    loadPricesInto(db, false, invNumber, document.laborPrices, document.materialPrices);
+    QString notes;
+    document.header = readHeader(db, invNumber, notes);
+    document.sheets = readLines(db, invNumber);
+    return document;
+}
 
 void pLoadSavedDocument(int invNumber) {
     gBlankInvoiceMode = false;

@@ -2,6 +2,7 @@
 
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -226,4 +227,46 @@ void pDeletePlannerActivity(const QString& masterId) {
     TSavingForm progress(QStringLiteral("Deleting Activity Information..."));
     TDatabase db = OpenCompanyDatabase();
     Execute(db, QStringLiteral("DELETE FROM tblPlanner WHERE intActMasterID = ?;"), {masterId.toLongLong()});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+bool isWorkingDay(const QDate& day) {
+    return day.dayOfWeek() <= 5;
+}
+} // namespace
+
+QDate fNextWorkingDay(const QDate& day) {
+    QDate next = day.addDays(1);
+    while (!isWorkingDay(next))
+        next = next.addDays(1);
+    return next;
+}
+
+QDate fLastWorkingDay(const QDate& start, int workingDays) {
+    QDate last = start;
+    for (int counted = 1; counted < workingDays; ++counted)
+        last = fNextWorkingDay(last);
+    return last;
+}
+
+TrecActivityEdit fProposedJobActivity(const QString& document, const QString& customer, qint64 hours,
+                                      int crewDays, int hoursADay, const QDate& today) {
+    TrecActivityEdit activity;
+    const QDate start = fNextWorkingDay(today);
+    const QDate end = fLastWorkingDay(start, crewDays);
+    const QTime morning(8, 0);
+    activity.gActivityStart = QDateTime(start, morning);
+    // The crew's day from eight, within the day.
+    activity.gActivityEnd = QDateTime(end, morning.addSecs(std::min(hoursADay * 3600, 15 * 3600 + 59 * 60)));
+    // The activity's text holds 35 characters.
+    activity.gActivityText =
+        (customer.isEmpty() ? document : document + QStringLiteral(": ") + customer).left(35);
+    activity.gActivityNotes = QStringLiteral("%1 hours, %2 crew-day%3")
+                                  .arg(QLocale().toString(double(hours) / 100.0, 'f', 2))
+                                  .arg(crewDays)
+                                  .arg(crewDays == 1 ? QString() : QStringLiteral("s"));
+    activity.gActivityProposed = true;
+    return activity;
 }

@@ -76,6 +76,9 @@ struct TrecActivityEdit {
     QString gActivityNotes;
     bool gActivityPriority = false;
     QString gActivityMasterID; // empty for a new activity
+    // A new activity the program proposes: the dialog opens it ready to save, with its times, and
+    // stores it only when the user saves it. The dialog clears the mark when it opens.
+    bool gActivityProposed = false;
 };
 extern TrecActivityEdit gActivityEdit;
 
@@ -92,3 +95,17 @@ QString fActivitySpanProblem(const QDateTime& start, const QDateTime& end);
 qint64 pSavePlannerActivity(const TrecActivityEdit& activity);
 // Removes every row of the activity; nothing for an empty identifier.
 void pDeletePlannerActivity(const QString& masterId);
+
+// ---------------------------------------------------------------------------------------------
+// A job proposed for the planner
+
+// Working days are Monday to Friday. The first working day after the day.
+QDate fNextWorkingDay(const QDate& day);
+// The last day of a span of working days that begins on start (counted as the first); start itself
+// for a span of one day or less.
+QDate fLastWorkingDay(const QDate& start, int workingDays);
+// The activity for a saved work order: from eight in the morning of the next working day after today
+// to the end of the crew's day on the last of its crew-days, named after the document and customer,
+// its hours and crew-days in the notes.
+TrecActivityEdit fProposedJobActivity(const QString& document, const QString& customer, qint64 hours,
+                                      int crewDays, int hoursADay, const QDate& today);

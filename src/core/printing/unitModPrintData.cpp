@@ -114,7 +114,16 @@ TmodPrintData::TmodPrintData()
                                                            {"rvstrPayCol4", 30},
                                                            {"rvstrPayCol5", 20},
                                                            {"rvstrPayCol6", 25},
-                                                           {"rvstrPayCol7", 25}})) {
+                                                           {"rvstrPayCol7", 25}})),
+      RvCustomConnectionJobCostReport(mList, fTextFields({{"rvstrJobCol0", 120},
+                                                          {"rvstrJobCol1", 25},
+                                                          {"rvstrJobCol2", 25},
+                                                          {"rvstrJobCol3", 25},
+                                                          {"rvstrJobCol4", 25},
+                                                          {"rvstrJobCol5", 25},
+                                                          {"rvstrJobCol6", 25},
+                                                          {"rvstrJobCol7", 25},
+                                                          {"rvstrJobCol8", 25}})) {
     for (const TrecReportRegistration& row : fReportRegistry())
         if (!row.dataView.isEmpty() && row.feed)
             RvProjectPrntDocs.pSetDataView(row.dataView, row.feed(*this));
@@ -513,6 +522,18 @@ void TmodPrintData::pSetPaymentsData() {
         field.visible = width > 0;
         left += width;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job cost report: a job or a month on the first line of a row, its figures under it (typeIndex 0
+// by job, 1 by month).
+
+void TmodPrintData::pSetJobCostData() {
+    TReportProject& project = RvProjectPrntDocs;
+    project.pSetParameter(S("rvstrJobCostTitle"), S("Job Cost Report"));
+    project.pSetParameter(S("rvstrJobCostDates"), mList.caption);
+    project.pSetParameter(S("rvstrJobCol0Hdng"),
+                          mList.typeIndex == 1 ? S("Month, jobs") : S("Document, customer, date"));
 }
 
 // ---------------------------------------------------------------------------------------------

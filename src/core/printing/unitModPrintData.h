@@ -70,6 +70,7 @@ public:
     void pSetPaintOrderData();
     void pSetColourScheduleData();
     void pSetPaymentsData();
+    void pSetJobCostData();
 
     TReportProject RvProjectPrntDocs;
 
@@ -85,6 +86,7 @@ public:
     TColourScheduleFeed RvCustomConnectionColourSchedule;
     TDocumentPaymentsFeed RvCustomConnectionPayments;
     TShownListFeed RvCustomConnectionPaymentsReport;
+    TShownListFeed RvCustomConnectionJobCostReport;
 
 private:
     // The kind's reports and those that follow them, appended to the output.

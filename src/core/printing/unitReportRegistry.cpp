@@ -89,6 +89,13 @@ const QList<TrecReportRegistration> kRegistry = {
          return fOffers(TFeature::PaymentsReport);
      },
      [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionPaymentsReport; }, nullptr},
+    {wkJobCostReport, 0, S("ReportJobCost"), S("DataViewJobCost"),
+     [] { return S("Preview Job Cost Report"); },
+     [](TmodPrintData& m) {
+         m.pSetJobCostData();
+         return fOffers(TFeature::JobCosting);
+     },
+     [](TmodPrintData& m) -> TReportFeed* { return &m.RvCustomConnectionJobCostReport; }, nullptr},
     {wkSavedDocuments, 0, S("ReportInvMaintenance"), S("DataViewInvMaintenance"),
      [] { return S("Preview Invoice List"); },
      [](TmodPrintData& m) { return titled(m, "rvstrInvMaintTitle", "Invoice List"); },

@@ -438,6 +438,33 @@ TReportTemplate reportPayments() {
     return b.result();
 }
 
+// The job cost report: each job (or month) on a line of its own, its estimate and actual figures on the
+// line under it, in columns wide enough for the largest amounts in the small font.
+TReportTemplate reportJobCost() {
+    TTemplateBuilder b(S("ReportJobCost"),
+                       {S("rvstrJobCostTitle"), S("rvstrJobCostDates"), S("rvstrJobCol0Hdng")});
+    b.pFontMaster(S("Small"), kArial8);
+    b.parameter(S("DataTextJobCostTitle"), kMarginLeft, 0.3, kMarginWidth, S("rvstrJobCostTitle"),
+                Qt::AlignHCenter);
+    b.parameter(S("DataTextJobCostDates"), kMarginLeft, 0.55, kMarginWidth, S("rvstrJobCostDates"),
+                Qt::AlignHCenter);
+    b.pageNumber(S("DataTextPageNumber"), kPageNumberLeft, 0.8, kPageNumberWidth);
+    b.parameter(S("DataTextJobCol0Hdng"), kMarginLeft, 1.0, kMarginWidth, S("rvstrJobCol0Hdng"));
+    const char* const headings[] = {"Est. Hours",     "Actual Hours",     "Est. Labor", "Actual Labor",
+                                    "Est. Materials", "Actual Materials", "Margin",     "Margin %"};
+    const double width = kMarginWidth / 8;
+    for (int i = 0; i < 8; ++i)
+        b.text(S("txtJobCol%1Hdng").arg(i + 1), kMarginLeft + width * i, 1.2, width, S(headings[i]),
+               Qt::AlignRight, S("Small"));
+    b.line(S("hlineJobCostHeadings"), 0.3, 1.4, 7.9);
+    b.region(S("RegionJobCost"), 0.3, 1.45, 7.9, 8.95);
+    b.band(TReportItemKind::DataBand, S("DataBandJobCost"), 0.42, S("DataViewJobCost"));
+    b.field(S("rvstrJobCol0"), 0, 0.03, 7.9);
+    for (int i = 0; i < 8; ++i)
+        b.field(S("rvstrJobCol%1").arg(i + 1), width * i, 0.22, width, Qt::AlignRight, S("Small"));
+    return b.result();
+}
+
 TReportTemplate reportInvMaintenance() {
     TTemplateBuilder b(S("ReportInvMaintenance"), {S("rvstrInvMaintTitle")});
     b.parameter(S("DataTextInvMaintTitle"), 0.4, 0.3, 7.7, S("rvstrInvMaintTitle"), Qt::AlignHCenter);
@@ -538,7 +565,8 @@ QList<TReportTemplate> buildTemplates() {
             reportInvMaintenance(),
             reportPaintOrder(),
             reportPayments(),
-            reportColourSchedule()};
+            reportColourSchedule(),
+            reportJobCost()};
 }
 } // namespace
 

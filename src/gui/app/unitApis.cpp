@@ -57,6 +57,8 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmInvoiceMaintenance"), QStringLiteral("saved-documents.html")},
         {QStringLiteral("TfrmReport"), QStringLiteral("tax-report.html")},
         {QStringLiteral("TfrmPaymentsReport"), QStringLiteral("payments.html#report")},
+        {QStringLiteral("TfrmJobCostReport"), QStringLiteral("production-rates.html#job-cost-report")},
+        {QStringLiteral("TfrmJobCosting"), QStringLiteral("production-rates.html#job-costing")},
         {QStringLiteral("TfrmPlanner"), QStringLiteral("planner.html")},
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
         {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},

@@ -1,7 +1,10 @@
 #include "unitShowForms.h"
 
 #include "unitAppInfo.h"
+#include "unitClock.h"
 #include "unitInvoice.h"
+#include "unitJobHours.h"
+#include "unitPlanner.h"
 #include "unitVariables.h"
 #include "unitfrmAbout.h"
 #include "unitfrmActivityEdit.h"
@@ -13,6 +16,8 @@
 #include "unitfrmInvoicePainter.h"
 #include "unitfrmInvoicePainterBasic.h"
 #include "unitfrmInvoicePainterStandard.h"
+#include "unitfrmJobCostReport.h"
+#include "unitfrmJobCosting.h"
 #include "unitfrmMain.h"
 #include "unitfrmManualInvoice.h"
 #include "unitfrmPaidAndDeposit.h"
@@ -99,9 +104,32 @@ void pShowPaymentsReport() {
     showModal<TfrmPaymentsReport>();
 }
 
+void pShowJobCostReport() {
+    gChangesMade = false;
+    gCurrentWindowKind = wkJobCostReport;
+    showModal<TfrmJobCostReport>();
+}
+
+void pShowJobCosting() {
+    gChangesMade = false;
+    showModal<TfrmJobCosting>();
+}
+
 void pShowActivityEdit() {
     gChangesMade = false;
     showModal<TfrmActivityEdit>();
+}
+
+void pProposeJobActivity() {
+    const TrecHoursFigures job =
+        fJobHoursFigures(lstvwInvoiceData, gInvHeader.intCustDiscountPercent, gLaborPrices, gMaterialPrices,
+                         gProductionRates, gCrewSettings);
+    const QString customer =
+        gInvHeader.strCustFullName.isEmpty() ? gInvHeader.strCustCmpnyName : gInvHeader.strCustFullName;
+    gActivityEdit = fProposedJobActivity(
+        gInvHeader.strInvName + QLatin1Char(' ') + QString::number(gInvHeader.intInvNumber), customer,
+        job.hours, fCrewWorkingDays(job.hours, gCrewSettings), gCrewSettings.hoursADay, fToday());
+    pShowActivityEdit();
 }
 
 void pShowPlanner() {

@@ -10,7 +10,12 @@ void pShowPriceSheet();
 void pShowTextEditor();
 void pShowReport();
 void pShowPaymentsReport();
+void pShowJobCostReport();
+// The hours and materials of the saved work order or invoice that is current.
+void pShowJobCosting();
 void pShowActivityEdit();
+// Pro: the activity dialog with an activity proposed for the current saved work order's crew-days.
+void pProposeJobActivity();
 void pShowPlanner();
 void pShowUpdate();
 void pShowDocumentEditor(bool newDocument);

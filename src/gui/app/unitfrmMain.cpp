@@ -57,6 +57,8 @@ void TfrmMain::pCreateMenusAndToolBar() {
     actReport = makeAction("actReport", QStringLiteral("View Report"), QStringLiteral("report"));
     actPaymentsReport =
         makeAction("actPaymentsReport", QStringLiteral("Payments Report"), QStringLiteral("report"));
+    actJobCostReport =
+        makeAction("actJobCostReport", QStringLiteral("Job Cost Report"), QStringLiteral("report"));
     actBackupCompanyData =
         makeAction("actBackupCompanyData", QStringLiteral("Backup Company Data"), QStringLiteral("backup"));
     actRestoreCompanyData = makeAction("actRestoreCompanyData", QStringLiteral("Restore Company Data"),
@@ -93,6 +95,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     connect(actPriceSheet, &QAction::triggered, this, fCommand([] { pShowPriceSheet(); }));
     connect(actReport, &QAction::triggered, this, fCommand([] { pShowReport(); }));
     connect(actPaymentsReport, &QAction::triggered, this, fCommand([] { pShowPaymentsReport(); }));
+    connect(actJobCostReport, &QAction::triggered, this, fCommand([] { pShowJobCostReport(); }));
     connect(actContractWriter, &QAction::triggered, this, fCommand([] {
                 gWriterIsContract = true;
                 pShowTextEditor();
@@ -132,8 +135,8 @@ void TfrmMain::pCreateMenusAndToolBar() {
     mnuInvoice->addActions({actNewInvoice, actManualInvoice, actInvoiceMaintenance});
     mnuMaintenance = bar->addMenu(QStringLiteral("&Maintenance"));
     mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
-    mnuMaintenance->addActions(
-        {actCompanyMaintenance, actCustomerMaintenance, actPriceSheet, actReport, actPaymentsReport});
+    mnuMaintenance->addActions({actCompanyMaintenance, actCustomerMaintenance, actPriceSheet, actReport,
+                                actPaymentsReport, actJobCostReport});
     submnuBackupRestore = mnuMaintenance->addMenu(QStringLiteral("Backup/Restore"));
     submnuBackupRestore->setObjectName(QStringLiteral("submnuBackupRestore"));
     submnuBackupRestore->addActions({actBackupCompanyData, actRestoreCompanyData});
@@ -265,6 +268,8 @@ void TfrmMain::pShowFormInformation() {
         {actPriceSheet, QStringLiteral("Add new or edit Price Items")},
         {actReport, QStringLiteral("View Reports")},
         {actPaymentsReport, QStringLiteral("View the payments received, by month or one by one")},
+        {actJobCostReport,
+         QStringLiteral("Set each job's estimate against what it really took, by job or by month")},
         {actBackupCompanyData, QStringLiteral("Backup company data")},
         {actRestoreCompanyData, QStringLiteral("Restore company data")},
         {actAutomaticBackup,
@@ -305,6 +310,7 @@ void TfrmMain::pHideEditionFeatures() {
         action->setVisible(maintenance);
     submnuBackupRestore->menuAction()->setVisible(maintenance);
     actPaymentsReport->setVisible(fOffers(TFeature::PaymentsReport));
+    actJobCostReport->setVisible(fOffers(TFeature::JobCosting));
     actContractWriter->setVisible(fOffers(TFeature::ContractWriter));
     actWarrantyWriter->setVisible(fOffers(TFeature::ContractWriter));
     mnuPlanner->menuAction()->setVisible(fOffers(TFeature::Planner));

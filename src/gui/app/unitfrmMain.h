@@ -25,6 +25,7 @@ public:
     QAction* actPriceSheet;
     QAction* actReport;
     QAction* actPaymentsReport;
+    QAction* actJobCostReport;
     QAction* actBackupCompanyData;
     QAction* actRestoreCompanyData;
     QAction* actAutomaticBackup; // checkable: a dated copy of the database at every close

@@ -40,6 +40,15 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
     pSetHint(actPaintOrder, QStringLiteral("How much paint, primer and wallpaper the job needs"));
     actPaintOrder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     actPaintOrder->setVisible(fOffers(TFeature::PaintOrder));
+    actJobCosting = action("actJobCosting", QStringLiteral("Job Costs"), QStringLiteral("report"));
+    pSetHint(actJobCosting,
+             QStringLiteral("The hours worked and materials bought for this job, against the estimate"));
+    actJobCosting->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
+    actJobCosting->setVisible(fOffers(TFeature::JobCosting) && variant != TEditorVariant::Basic);
+    actPlanJob = action("actPlanJob", QStringLiteral("Plan Job"), QStringLiteral("planner"));
+    pSetHint(actPlanJob, QStringLiteral("Propose a planner activity for the crew-days of this work order"));
+    actPlanJob->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    actPlanJob->setVisible(fOffers(TFeature::Planner) && variant == TEditorVariant::Pro);
     pSetEditorTag(actTaxOption1, 1);
     pSetEditorTag(actTaxOption2, 2);
     pSetEditorTag(actTaxOption3, 3);
@@ -60,7 +69,7 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
                            {{actClose},
                             {actSave, actDelete, actPDF, actSendEmail},
                             {actPrintPreview, actPrint},
-                            {actEditPrices, actPaintOrder},
+                            {actEditPrices, actPaintOrder, actJobCosting, actPlanJob},
                             {actHelp}});
     for (QAction* a : ToolBarInvoice->actions())
         if (a->isSeparator())
@@ -71,6 +80,10 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
                         actAddCustomer, actAddPriceItem, actAddWorkSheet, actRemoveWorkSheet});
     if (fOffers(TFeature::PaintOrder))
         window->addAction(actPaintOrder);
+    if (actJobCosting->isVisible())
+        window->addAction(actJobCosting);
+    if (actPlanJob->isVisible())
+        window->addAction(actPlanJob);
     actSave->setShortcut(QKeySequence::Save);
     actPrint->setShortcut(QKeySequence::Print);
 }
@@ -109,4 +122,6 @@ void TEditorActions::pShow(const TrecEditorCommands& commands) {
         separator->setVisible(commands.printShown);
     actPrintPreview->setVisible(commands.previewShown);
     actPaintOrder->setEnabled(commands.paintOrder);
+    actJobCosting->setEnabled(commands.jobCosting);
+    actPlanJob->setEnabled(commands.planJob);
 }

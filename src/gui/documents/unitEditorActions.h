@@ -41,6 +41,8 @@ struct TEditorActions {
     QAction* actAddWorkSheet;
     QAction* actRemoveWorkSheet;
     QAction* actPaintOrder;
+    QAction* actJobCosting;
+    QAction* actPlanJob;
     QToolBar* ToolBarInvoice;
 
 private:

@@ -118,6 +118,8 @@ void TfrmInvoicePainterStandard::pWireCommands() {
             }));
     connect(a.actEditPrices, &QAction::triggered, this, fCommand([this] { pEditSavedPrices(); }));
     connect(a.actPaintOrder, &QAction::triggered, this, fCommand([] { pShowPaintOrder(); }));
+    connect(a.actJobCosting, &QAction::triggered, this, fCommand([] { pShowJobCosting(); }));
+    connect(a.actPlanJob, &QAction::triggered, this, fCommand([] { pProposeJobActivity(); }));
     connect(a.actAddWorkSheet, &QAction::triggered, this,
             fCommand([this] { pSetWorkSheetData(mActions->actAddWorkSheet); }));
     connect(a.actRemoveWorkSheet, &QAction::triggered, this,
@@ -344,6 +346,8 @@ TrecEditorState TfrmInvoicePainterStandard::fEditorState() const {
     state.sheetCount = int(lstvwInvoiceData.size());
     if (fHasSheet())
         state.sheet = lstvwInvoiceData.at(iWorkSheetIndex);
+    state.saved = !gNewDocument && !gBlankInvoiceMode;
+    state.kind = gInvHeader.strInvName;
     return state;
 }
 
@@ -522,14 +526,11 @@ void TfrmInvoicePainterStandard::pSaveInvData() {
     pLoadInvoiceData();
     mActions->actDelete->setEnabled(true);
     mActions->actEditPrices->setEnabled(true);
-    if (bTaxRatesUpdated) {
-        // The reload asked about the tax rates again and the user took the current ones: the totals
-        // follow, and the document has a change to save.
-        pChangeData();
-        pSetSaveEnabled(true);
-    } else {
-        pSetSaveEnabled(false);
-    }
+    // The totals and the commands follow what was stored (a saved job offers its costs). When the
+    // reload asked about the tax rates again and the user took the current ones, the document has a
+    // change to save.
+    pChangeData();
+    pSetSaveEnabled(bTaxRatesUpdated);
 }
 
 void TfrmInvoicePainterStandard::pSetNonSaveData() {

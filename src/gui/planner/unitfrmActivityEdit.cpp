@@ -116,11 +116,14 @@ void TfrmActivityEdit::FormShow() {
     TLoading loading(mLoading);
     pFormInformation();
     const TrecActivityEdit& a = gActivityEdit;
+    // A proposal is shown once; the next new activity is the user's own.
+    const bool proposed = a.gActivityProposed;
+    gActivityEdit.gActivityProposed = false;
     mMasterID = a.gActivityMasterID;
     dtPickerPlannerStartDateTime->setDateTime(a.gActivityStart);
     dtPickerPlannerEndDateTime->setDateTime(a.gActivityEnd);
     const bool existing = !mMasterID.isEmpty();
-    if (existing) {
+    if (existing || proposed) {
         dtPickerPlannerStartTime->setTime(a.gActivityStart.time());
         dtPickerPlannerEndTime->setTime(a.gActivityEnd.time());
     } else {
@@ -135,7 +138,8 @@ void TfrmActivityEdit::FormShow() {
     txtPlannerActivity->setText(a.gActivityText);
     txtActivityNotes->setPlainText(a.gActivityNotes);
     ckbxActPriority->setChecked(a.gActivityPriority);
-    pSetSaveVisible(false);
+    // A proposal waits for the user's Save (or a Yes when closing); nothing is stored before.
+    pSetSaveVisible(proposed && !a.gActivityText.isEmpty());
     txtPlannerActivity->setFocus();
 }
 
