@@ -41,6 +41,11 @@ struct TEditorActions {
     QAction* actAddWorkSheet;
     QAction* actRemoveWorkSheet;
     QAction* actPaintOrder;
+    // Pro: the change orders of a job.
+    QAction* actCreateChangeOrder;
+    QAction* actLinkToJob;
+    QAction* actApproveChangeOrder;
+    QAction* actDeclineChangeOrder;
     QToolBar* ToolBarInvoice;
 
 private:
