@@ -271,13 +271,15 @@ void TestChangeOrders::theJobFromEstimateToInvoice() {
     pCreatePDFFile(declined);
     const QString text = pdfText(declined);
     for (const char* line :
-         {"Original contract total (Estimate 500): $627.75", "Change Order 501, approved 3/20/2011: $401.80",
+         {"Rooms removed: Outside wall Original contract total (Estimate 500): $627.75",
+          "Change Order 501, approved 3/20/2011: $401.80",
           "This change order, declined 3/21/2011: ($225.95) (not in the revised total)",
           "Revised contract total: $1,029.55", "Payments received: $100.00", "Balance: $929.55"})
         QVERIFY2(text.contains(QLatin1String(line)), line);
     const QString approved = dir.filePath(QStringLiteral("501.pdf"));
     pLoadSavedDocument(501);
     pCreatePDFFile(approved);
+    QVERIFY(pdfText(approved).contains(QLatin1String("Rooms added: Hall Original contract total")));
     QVERIFY(pdfText(approved).contains(QLatin1String("Change Order 501, approved 3/20/2011: $401.80 Revised "
                                                      "contract total: $1,029.55 Payments received: $100.00 "
                                                      "Balance: $929.55")));
@@ -319,10 +321,12 @@ void TestChangeOrders::approvingAChangeToARoomAnotherApprovedChangeMadeIsRefused
     saveEstimate();
     fCreateChangeOrder(500);
     lstvwInvoiceData[1][wsAreaLength] = QStringLiteral("40");
+    pCalculateTotals();
     pSaveInvoice();
     pSetChangeOrderApproval(TApproval::Approved, QDate(2011, 3, 20));
     fCreateChangeOrder(500);
     lstvwInvoiceData.removeAt(1);
+    pCalculateTotals();
     pSaveInvoice();
     const QString before = TTestDataFolder::dumpDatabase();
     try {
@@ -520,10 +524,12 @@ void TestChangeOrders::theLargestFiguresPrintInsideThePage() {
     const int original = gInvHeader.intInvNumber;
     fCreateChangeOrder(original);
     lstvwInvoiceData.removeAt(0);
+    pCalculateTotals();
     pSaveInvoice();
     pSetChangeOrderApproval(TApproval::Approved, QDate(2011, 3, 20));
     fCreateChangeOrder(original);
     lstvwInvoiceData.removeAt(1);
+    pCalculateTotals();
     pSaveInvoice();
     pSetChangeOrderApproval(TApproval::Declined, QDate(2011, 12, 31));
     QTemporaryDir dir;

@@ -197,6 +197,15 @@ TrecJobSummary summaryOf(TDatabase& db, int originalNumber, const TrecInvHeader*
         } else {
             c.change.amount = double(shownCents(contractTotal(original, c.sheets)) - originalCents) / 100;
         }
+        const TrecRoomChanges made = fRoomChanges(original.sheets, c.sheets);
+        for (const auto& [from, to] : made.changed) {
+            Q_UNUSED(from);
+            c.change.changed << c.sheets.at(to).strWorkSheetName;
+        }
+        for (int index : made.removed)
+            c.change.removed << original.sheets.at(index).strWorkSheetName;
+        for (int index : made.added)
+            c.change.added << c.sheets.at(index).strWorkSheetName;
         summary.changes << c.change;
     }
     summary.revisedTotal = double(revisedCents) / 100;
@@ -250,6 +259,16 @@ TrecJobSummary fCurrentJobSummary() {
 
 QStringList fJobSummaryLines(const TrecJobSummary& summary, int changeOrderNumber) {
     QStringList lines;
+    for (const TrecJobChange& change : summary.changes) {
+        if (change.intInvNumber != changeOrderNumber)
+            continue;
+        const std::pair<const char*, const QStringList*> rooms[] = {{"Rooms added: ", &change.added},
+                                                                    {"Rooms changed: ", &change.changed},
+                                                                    {"Rooms removed: ", &change.removed}};
+        for (const auto& [caption, names] : rooms)
+            if (!names->isEmpty())
+                lines << QLatin1String(caption) + names->join(QStringLiteral(", "));
+    }
     lines << QStringLiteral("Original contract total (%1 %2): %3")
                  .arg(summary.originalKind)
                  .arg(summary.originalNumber)

@@ -57,6 +57,10 @@ struct TrecJobChange {
     TApproval approval = TApproval::Pending;
     QString strApprovalDate;
     double amount = 0;
+    // The names of the rooms it adds, changes and removes.
+    QStringList added;
+    QStringList changed;
+    QStringList removed;
 };
 // The job's figures: the original's contract total (before payments), every change order in number
 // order, the revised contract total (original plus approved changes), the payments received on the
@@ -74,9 +78,9 @@ struct TrecJobSummary {
 TrecJobSummary fJobSummary(int originalNumber);
 // The same with the current document (a linked change order) as it stands in memory.
 TrecJobSummary fCurrentJobSummary();
-// The lines the change order prints under its work sheets: the original contract total, each approved
-// change order's amount, this change order's amount while it is not approved, the revised contract
-// total, payments received and the balance.
+// The lines the change order prints under its work sheets: the rooms it adds, changes and removes,
+// the original contract total, each approved change order's amount, this change order's amount while
+// it is not approved, the revised contract total, payments received and the balance.
 QStringList fJobSummaryLines(const TrecJobSummary& summary, int changeOrderNumber);
 
 // Storage, inside the caller's transaction.

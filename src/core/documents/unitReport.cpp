@@ -162,7 +162,7 @@ void pBuildWorkSheetDescription() {
     }
     // A change order of a job tells where the contract stands with it.
     if (gChangeOrderLink.fLinked() && fSameKind(gInvHeader.strInvName, kChangeOrder) &&
-        gInvoiceTypeNames.contains(kChangeOrder)) {
+        fInvoiceTypeNamesOf(fEdition()).contains(kChangeOrder)) {
         lines << fJobSummaryLines(fCurrentJobSummary(), gInvHeader.intInvNumber);
         lines << QString();
     }

@@ -150,15 +150,26 @@ void TEditorJobPanel::pShow(const TrecChangeOrderLink& link, const TrecJobSummar
         lblApproval->setText(state);
     }
     mFigures->setVisible(summary != nullptr);
-    if (!summary)
-        return;
-    if (summary->originalKind.isEmpty() == false && changeOrder)
-        lblJob->setText(
-            QStringLiteral("Change order of %1 %2").arg(summary->originalKind).arg(summary->originalNumber));
-    txtOriginalTotal->setText(Curr(summary->originalTotal));
+    if (summary) {
+        pShowFigures(*summary);
+        if (changeOrder)
+            lblJob->setText(QStringLiteral("Change order of %1 %2")
+                                .arg(summary->originalKind)
+                                .arg(summary->originalNumber));
+    }
+    // Texts set while the group was hidden keep their width of then; they take their own now.
+    for (QLabel* label : {lblJob, lblApproval})
+        label->setMinimumWidth(label->sizeHint().width());
+    for (QWidget* part : {mLinkRow, mApprovalRow, mFigures, static_cast<QWidget*>(group)})
+        part->layout()->activate();
+}
+
+void TEditorJobPanel::pShowFigures(const TrecJobSummary& job) {
+    const bool changeOrder = fSameKind(gInvHeader.strInvName, kChangeOrder);
+    txtOriginalTotal->setText(Curr(job.originalTotal));
     QStringList approved;
     const TrecJobChange* self = nullptr;
-    for (const TrecJobChange& change : summary->changes) {
+    for (const TrecJobChange& change : job.changes) {
         if (changeOrder && change.intInvNumber == gInvHeader.intInvNumber)
             self = &change;
         if (change.approval == TApproval::Approved)
@@ -169,7 +180,7 @@ void TEditorJobPanel::pShow(const TrecChangeOrderLink& link, const TrecJobSummar
     mThisChangeLabel->setVisible(self != nullptr);
     txtThisChange->setVisible(self != nullptr);
     txtThisChange->setText(self ? Curr(self->amount) : QString());
-    txtRevisedTotal->setText(Curr(summary->revisedTotal));
-    txtPaymentsReceived->setText(Curr(summary->paymentsReceived));
-    txtBalance->setText(Curr(summary->balance));
+    txtRevisedTotal->setText(Curr(job.revisedTotal));
+    txtPaymentsReceived->setText(Curr(job.paymentsReceived));
+    txtBalance->setText(Curr(job.balance));
 }

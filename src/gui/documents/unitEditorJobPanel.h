@@ -44,6 +44,7 @@ struct TEditorJobPanel {
     QLineEdit* txtBalance;
 
 private:
+    void pShowFigures(const TrecJobSummary& summary);
     QWidget* mFigures;
     QWidget* mLinkRow;
     QWidget* mApprovalRow;
