@@ -83,14 +83,14 @@ private slots:
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
     QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-             QStringList({"tblAppPreferences",  "tblCustomers",        "tblCompanyInfo",
-                          "tblCompanyInvData",  "tblContractWarranty", "tblCompColorData",
-                          "tblInvHeader",       "tblInvData",          "tblReport",
-                          "tblRecurring",       "tblSavedPrices",      "tblPrices",
-                          "tblPlannerSettings", "tblPlanner",          "tblPaintOrderSettings",
-                          "tblLedgerPosting",   "tblPayment",          "tblPaymentSettings",
-                          "tblEstimateAnswer",  "tblMailSettings",     "tblCustomerEmail",
-                          "tblProductionRate",  "tblCrewSettings",     "tblColourSchedule"}));
+             QStringList(
+                 {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
+                  "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
+                  "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
+                  "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
+                  "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
+                  "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
+                  "tblChangeOrder"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {
@@ -185,6 +185,8 @@ void TestFirstRun::columnsAndTypes_data() {
     row("tblColourSchedule",
         "intColourID INTEGER KEY,intInvNumber INTEGER,intSheetIndex INTEGER,intSurface INTEGER,strBrand TEXT,"
         "strProduct TEXT,strColourName TEXT,strColourCode TEXT,strSheen TEXT");
+    row("tblChangeOrder", "intChangeOrderID INTEGER KEY,intInvNumber INTEGER,intOriginalNumber INTEGER,"
+                          "strApproval TEXT,strApprovalDate TEXT");
 }
 
 void TestFirstRun::columnsAndTypes() {
