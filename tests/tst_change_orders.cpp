@@ -89,6 +89,7 @@ private slots:
     void anOlderFileKeepsEveryFigureAndPrintsAsBefore();
     void backupAndRestoreCarryTheJob();
     void theLargestFiguresPrintInsideThePage();
+    void onlyTheProEditionWritesChangeOrders();
 
 private:
     // Estimate 500 of Jane Doe, 3/15/2011, tax 1: Bedroom and Outside wall, a deposit of 100.00.
@@ -549,6 +550,30 @@ void TestChangeOrders::theLargestFiguresPrintInsideThePage() {
     QVERIFY(text.contains(QStringLiteral("Balance: %1").arg(Curr(job.balance))));
     // The figures add up to the cent: original + approved = revised.
     QCOMPARE(fCents(job.originalTotal + job.changes.at(0).amount), fCents(job.revisedTotal));
+}
+
+// The Standard editor on a saved estimate has no Job group and no command that makes a change order.
+void TestChangeOrders::onlyTheProEditionWritesChangeOrders() {
+    saveEstimate();
+    pSetEditionForTest(TEdition::Standard);
+    pInitInvoiceTypes();
+    const QString before = TTestDataFolder::dumpDatabase();
+    bool ran = false;
+    onModal([&ran](QWidget* e) {
+        QVERIFY(!e->findChild<QWidget*>(QStringLiteral("GroupBoxJob")));
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        auto* sheets = control<QTreeWidget>(e, "lstvwWorkSheetName");
+        sheets->setFocus();
+        QTest::keyClick(sheets, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Estimate 500"));
+        ran = true;
+    });
+    gInvHeader.intInvNumber = 500;
+    pShowDocumentEditor(false);
+    QVERIFY(ran);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, fCreateChangeOrder(500));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
 }
 
 PAINTER_TEST_MAIN(TestChangeOrders)

@@ -1,5 +1,6 @@
 #include "unitChangeOrders.h"
 
+#include "unitAppInfo.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
@@ -329,6 +330,8 @@ bool fHasApprovedChangeOrders(TDatabase& db, int originalNumber) {
 }
 
 int fCreateChangeOrder(int originalNumber) {
+    if (!fInvoiceTypeNamesOf(fEdition()).contains(kChangeOrder))
+        throw EConvertError(QStringLiteral("This edition writes no change orders."));
     pLoadSavedDocument(originalNumber);
     if (!isJobKind(gInvHeader.strInvName))
         throw EConvertError(QStringLiteral("Change orders are made from a saved estimate or work order."));
