@@ -468,6 +468,8 @@ void TestChangeOrders::anOlderFileKeepsEveryFigureAndPrintsAsBefore() {
     gPayments = {payment(QStringLiteral("4/3/2011"), 50)};
     pCalculateTotals();
     pSaveInvoice(); // 502
+    // Both printouts come from a started program of this edition, its settings read at start.
+    pStartUp();
     QTemporaryDir dir;
     pLoadSavedDocument(501);
     const QString printedBefore = dir.filePath(QStringLiteral("before.pdf"));
