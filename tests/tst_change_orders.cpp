@@ -181,7 +181,7 @@ void TestChangeOrders::roomsMatchedByName() {
              FETCH(QString, changes));
 }
 
-// The job, walked through the editor: estimate 500 with a deposit; change order 501 made from
+// A whole job, walked through the editor: estimate 500 with a deposit; change order 501 made from
 // it adds a Hall and is approved, change order 502 removes the Outside wall and is declined; the
 // figures on screen and on paper; then the invoice of the job.
 //
