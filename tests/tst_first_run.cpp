@@ -90,7 +90,7 @@ void TestFirstRun::tablesInCreationOrder() {
                   "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
                   "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
                   "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
-                  "tblJobHours",         "tblJobMaterial"}));
+                  "tblJobHours",         "tblJobMaterial",        "tblChangeOrder"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {
@@ -185,6 +185,8 @@ void TestFirstRun::columnsAndTypes_data() {
     row("tblColourSchedule",
         "intColourID INTEGER KEY,intInvNumber INTEGER,intSheetIndex INTEGER,intSurface INTEGER,strBrand TEXT,"
         "strProduct TEXT,strColourName TEXT,strColourCode TEXT,strSheen TEXT");
+    row("tblChangeOrder", "intChangeOrderID INTEGER KEY,intInvNumber INTEGER,intOriginalNumber INTEGER,"
+                          "strApproval TEXT,strApprovalDate TEXT");
 }
 
 void TestFirstRun::columnsAndTypes() {

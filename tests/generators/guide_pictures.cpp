@@ -7,6 +7,7 @@
 #include "tst_print_support.h"
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
+#include "unitChangeOrders.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
 #include "unitHomePanel.h"
@@ -438,6 +439,30 @@ void TGuidePictures::pictures() {
         control<QAction>(e, "actClose")->trigger();
     });
     pShowDocumentEditor(false);
+    // Change orders of a job (Pro), after the home views so their documents show on no other picture:
+    // Kim Lane's estimate with a deposit; a change order adding a hall, approved; another taking the
+    // outside wall off, still pending, in the editor and on paper.
+    storeDocument(kEstimate, QStringLiteral("Kim Lane"), QStringLiteral("2/20/2026"), false);
+    const int job = gInvHeader.intInvNumber;
+    gPayments = {payment(QStringLiteral("2/21/2026"), 200, QStringLiteral("Check"), {}, true)};
+    pSaveInvoice();
+    fCreateChangeOrder(job);
+    TrecWorkSheet hall = fBedroom();
+    hall.strWorkSheetName = QStringLiteral("Hall");
+    lstvwInvoiceData << hall;
+    pCalculateTotals();
+    pSaveInvoice();
+    pSetChangeOrderApproval(TApproval::Approved, QDate(2026, 2, 27));
+    const int pending = fCreateChangeOrder(job);
+    lstvwInvoiceData.removeAt(1);
+    pCalculateTotals();
+    pSaveInvoice();
+    onModal([](QWidget* e) { picture(e, QStringLiteral("editor-change-order")); });
+    gInvHeader.intInvNumber = pending;
+    pShowDocumentEditor(false);
+    pLoadSavedDocument(pending);
+    gCurrentWindowKind = wkDocument;
+    printedPicture(modPrintData().fPrintPages({wkDocument}), QStringLiteral("printed-change-order"));
 }
 
 int main(int argc, char* argv[]) {

@@ -464,6 +464,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fJobCostingStatements())
         b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fChangeOrderStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -573,5 +575,21 @@ std::vector<TrecBuildStatement> fColourScheduleStatements() {
         {QStringLiteral(
              "CREATE INDEX IF NOT EXISTS idxColourScheduleNumber ON tblColourSchedule (intInvNumber);"),
          {}});
+    return std::move(b.statements);
+}
+
+std::vector<TrecBuildStatement> fChangeOrderStatements() {
+    TBuilder b;
+    b.ifMissing = true;
+    // One row per change order of a job: the original's number and the customer's answer with its date.
+    b.create(QStringLiteral("tblChangeOrder"), decl({{"intChangeOrderID", K},
+                                                     {"intInvNumber", I},
+                                                     {"intOriginalNumber", I},
+                                                     {"strApproval", T},
+                                                     {"strApprovalDate", T}}));
+    for (const char* index :
+         {"CREATE UNIQUE INDEX IF NOT EXISTS idxChangeOrderNumber ON tblChangeOrder (intInvNumber);",
+          "CREATE INDEX IF NOT EXISTS idxChangeOrderOriginal ON tblChangeOrder (intOriginalNumber);"})
+        b.statements.push_back({QLatin1String(index), {}});
     return std::move(b.statements);
 }

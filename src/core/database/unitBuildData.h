@@ -30,3 +30,6 @@ std::vector<TrecBuildStatement> fEstimateAnswerStatements();
 // The colour schedule of the documents' work sheets (table and index), added to an older file as it
 // is to a new one.
 std::vector<TrecBuildStatement> fColourScheduleStatements();
+
+// The links of change orders to their job (table and indexes), added to an older file as to a new one.
+std::vector<TrecBuildStatement> fChangeOrderStatements();

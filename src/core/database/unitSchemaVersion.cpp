@@ -101,6 +101,12 @@ void jobCosting(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// Change orders belong to their job: the link to the original document and the approval.
+void changeOrderLinks(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fChangeOrderStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -145,6 +151,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &jobCosting,
      {QStringLiteral("tblJobHours"), QStringLiteral("tblJobMaterial")},
+     true},
+    {11,
+     QStringLiteral("change orders of a job"),
+     true,
+     &changeOrderLinks,
+     {QStringLiteral("tblChangeOrder")},
      true},
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "unitInvoice.h"
 
 #include "unitAppInfo.h"
+#include "unitChangeOrders.h"
 #include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
@@ -13,6 +14,7 @@
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitShowfrmSaving.h"
+#include "unitStoredDocument.h"
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
@@ -355,6 +357,20 @@ private:
 };
 } // namespace
 
+TrecStoredDocument fReadStoredDocument(TDatabase& db, int invNumber) {
+    TrecStoredDocument document;
+    QString notes;
+    document.header = readHeader(db, invNumber, notes);
+    document.sheets = readLines(db, invNumber);
+    loadPricesInto(db, false, invNumber, document.laborPrices, document.materialPrices);
+    document.colours = fReadColours(db, invNumber);
+    return document;
+}
+
+QList<TrecWorkSheet> fReadStoredSheets(TDatabase& db, int invNumber) {
+    return readLines(db, invNumber);
+}
+
 void pLoadPrices() {
     TDatabase db = OpenCompanyDatabase();
     loadPricesInto(db, gNewDocument, gInvHeader.intInvNumber, gLaborPrices, gMaterialPrices);
@@ -383,6 +399,7 @@ void pLoadInvoice() {
         lstvwInvoiceData.clear();
         gSheetColours.clear();
         gPrintColourSchedule = false;
+        gChangeOrderLink = TrecChangeOrderLink();
         gPayments.clear();
         // A document without sheets has no figures; nothing of the previous one may show through.
         gPrintData = TrecPrintData();
@@ -399,6 +416,7 @@ void pLoadInvoice() {
     QList<TrecWorkSheet> sheets;
     QList<TrecPayment> payments;
     QList<TSheetColours> colours;
+    TrecChangeOrderLink link;
     {
         TDatabase db = OpenCompanyDatabase();
         loadPricesInto(db, false, number, laborPrices, materialPrices);
@@ -406,6 +424,7 @@ void pLoadInvoice() {
         sheets = readLines(db, number);
         payments = fReadPayments(db, number);
         colours = fReadColours(db, number);
+        link = fReadChangeOrderLink(db, number);
     }
     // The amount paid is what the payments add up to.
     if (!payments.isEmpty())
@@ -420,6 +439,7 @@ void pLoadInvoice() {
     gPayments = payments;
     gSheetColours = colours;
     gPrintColourSchedule = false;
+    gChangeOrderLink = link;
     pApplyFigures(std::move(figures), gInvHeader, lstvwInvoiceData);
     // The document prints its own foot note, whatever was printed before it.
     const int footNote = gInvHeader.intInvFootNotes;
@@ -508,6 +528,9 @@ void pSaveInvoice() {
         storedPayments = fWritePayments(db, number, payments);
         insertLines(db, number, lstvwInvoiceData, lineKeys);
         deleted = fWriteColours(db, number, gSheetColours, int(lstvwInvoiceData.size())) || deleted;
+        // A change order made from its job is stored with its link.
+        if (gChangeOrderLink.fLinked() && fSameKind(header.strInvName, kChangeOrder))
+            pWriteChangeOrderLink(db, number, gChangeOrderLink);
         // Documents without sheets keep no price copy; loading one later uses the prices at hand.
         if (!lstvwInvoiceData.isEmpty()) {
             const QList<qint64> priceKeys = rowKeys(
@@ -544,6 +567,7 @@ void pDeleteInvoice() {
         pDeleteEstimateAnswer(db, number);
         pDeleteColours(db, number);
         pDeleteJobActuals(db, number);
+        pDeleteChangeOrderLinks(db, number);
         for (const QString& sql : {kDeleteHeader, kDeleteLines, kDeleteSavedPrices})
             Execute(db, sql, {number});
         transaction.commit();
@@ -645,7 +669,42 @@ void pConvertToWorkOrder(int invNumber) {
 }
 
 void pConvertToInvoice(int invNumber) {
-    renameKind(invNumber, kInvoice);
+    bool withChanges = false;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        const TrecChangeOrderLink link = fReadChangeOrderLink(db, invNumber);
+        QString kind;
+        {
+            TStatement q =
+                Prepare(db, QStringLiteral("SELECT strInvName FROM tblInvHeader WHERE intInvNumber = ?;"),
+                        {invNumber});
+            if (q.step())
+                kind = q.text(0);
+        }
+        // The job is invoiced once, from its original: a change order of a job is no invoice of its own.
+        if (link.fLinked() && fSameKind(kind, kChangeOrder))
+            throw EConvertError(QStringLiteral("Change Order %1 belongs to the job of document %2: convert "
+                                               "document %2 to invoice the job with its approved changes.")
+                                    .arg(invNumber)
+                                    .arg(link.intOriginalNumber));
+        withChanges = !fSameKind(kind, kChangeOrder) && fHasApprovedChangeOrders(db, invNumber);
+    }
+    if (!withChanges) {
+        renameKind(invNumber, kInvoice);
+        return;
+    }
+    // The original's rooms with every approved change made; its payments stay with its number.
+    pLoadSavedDocument(invNumber);
+    TrecJobRooms rooms;
+    {
+        TDatabase db = OpenCompanyDatabase();
+        rooms = fJobInvoiceRooms(db, invNumber);
+    }
+    lstvwInvoiceData = rooms.sheets;
+    gSheetColours = rooms.colours;
+    gInvHeader.strInvName = kInvoice;
+    pCalculateTotals();
+    pSaveInvoice();
 }
 
 void pConvertToCredit(int invNumber) {

@@ -1,6 +1,7 @@
 #include "unitReport.h"
 
 #include "unitAppInfo.h"
+#include "unitChangeOrders.h"
 #include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitInvoice.h"
@@ -157,6 +158,12 @@ void pBuildWorkSheetDescription() {
                      .arg(fHundredthsText(hours), fHundredthsText(fCrewDays(hours, gCrewSettings)))
                      .arg(gCrewSettings.crewSize)
                      .arg(gCrewSettings.hoursADay);
+        lines << QString();
+    }
+    // A change order of a job tells where the contract stands with it.
+    if (gChangeOrderLink.fLinked() && fSameKind(gInvHeader.strInvName, kChangeOrder) &&
+        fInvoiceTypeNamesOf(fEdition()).contains(kChangeOrder)) {
+        lines << fJobSummaryLines(fCurrentJobSummary(), gInvHeader.intInvNumber);
         lines << QString();
     }
     addText(lines, txtInvoiceNotes);

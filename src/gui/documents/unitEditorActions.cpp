@@ -49,6 +49,19 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
     pSetHint(actPlanJob, QStringLiteral("Propose a planner activity for the crew-days of this work order"));
     actPlanJob->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     actPlanJob->setVisible(fOffers(TFeature::Planner) && variant == TEditorVariant::Pro);
+    actCreateChangeOrder = action("actCreateChangeOrder", QStringLiteral("Create Change Order"));
+    actCreateChangeOrder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    pSetHint(actCreateChangeOrder,
+             QStringLiteral("A change order of this job, starting from its work sheets"));
+    actLinkToJob = action("actLinkToJob", QStringLiteral("Link to Job"));
+    pSetHint(actLinkToJob,
+             QStringLiteral("Make this change order part of the job of a saved estimate or work order"));
+    actApproveChangeOrder = action("actApproveChangeOrder", QStringLiteral("Approve"));
+    pSetHint(actApproveChangeOrder,
+             QStringLiteral("The customer approved this change order on the date shown"));
+    actDeclineChangeOrder = action("actDeclineChangeOrder", QStringLiteral("Decline"));
+    pSetHint(actDeclineChangeOrder,
+             QStringLiteral("The customer declined this change order on the date shown"));
     pSetEditorTag(actTaxOption1, 1);
     pSetEditorTag(actTaxOption2, 2);
     pSetEditorTag(actTaxOption3, 3);
@@ -84,6 +97,9 @@ TEditorActions::TEditorActions(QWidget* window, TEditorVariant variant) {
         window->addAction(actJobCosting);
     if (actPlanJob->isVisible())
         window->addAction(actPlanJob);
+    if (variant == TEditorVariant::Pro)
+        window->addActions(
+            {actCreateChangeOrder, actLinkToJob, actApproveChangeOrder, actDeclineChangeOrder});
     actSave->setShortcut(QKeySequence::Save);
     actPrint->setShortcut(QKeySequence::Print);
 }

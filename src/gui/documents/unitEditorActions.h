@@ -43,6 +43,11 @@ struct TEditorActions {
     QAction* actPaintOrder;
     QAction* actJobCosting;
     QAction* actPlanJob;
+    // Pro: the change orders of a job.
+    QAction* actCreateChangeOrder;
+    QAction* actLinkToJob;
+    QAction* actApproveChangeOrder;
+    QAction* actDeclineChangeOrder;
     QToolBar* ToolBarInvoice;
 
 private:

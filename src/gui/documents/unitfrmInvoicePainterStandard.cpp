@@ -3,6 +3,7 @@
 #include "unitJobHours.h"
 
 #include "unitAppInfo.h"
+#include "unitChangeOrders.h"
 #include "unitClock.h"
 #include "unitColourSchedule.h"
 #include "unitCommandGuard.h"
@@ -12,6 +13,7 @@
 #include "unitEditorColourPage.h"
 #include "unitEditorControls.h"
 #include "unitEditorHeaderPage.h"
+#include "unitEditorJobPanel.h"
 #include "unitEditorPaidDeposit.h"
 #include "unitEditorSheetPage.h"
 #include "unitEditorTotalsPanel.h"
@@ -33,6 +35,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +46,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent)
     : TfrmInvoicePainterStandard(parent, TEditorVariant::Standard) {}
@@ -67,6 +72,12 @@ TfrmInvoicePainterStandard::TfrmInvoicePainterStandard(QWidget* parent, TEditorV
     PageControlInvoice->setObjectName(QStringLiteral("PageControlInvoice"));
     mHeader = std::make_unique<TEditorHeaderPage>(*mActions, variant);
     PageControlInvoice->addWidget(mHeader->page);
+    if (variant == TEditorVariant::Pro) {
+        mJob = std::make_unique<TEditorJobPanel>(mHeader->page, mActions->actCreateChangeOrder,
+                                                 mActions->actLinkToJob, mActions->actApproveChangeOrder,
+                                                 mActions->actDeclineChangeOrder);
+        static_cast<QGridLayout*>(mHeader->page->layout())->addWidget(mJob->group, 2, 0, 1, 2);
+    }
     mSheet = std::make_unique<TEditorSheetPage>(*mActions, variant);
     PageControlInvoice->addWidget(mSheet->page);
     PageControlInvoice->addWidget(mSheet->fBuildHiddenPage());
@@ -124,6 +135,12 @@ void TfrmInvoicePainterStandard::pWireCommands() {
             fCommand([this] { pSetWorkSheetData(mActions->actAddWorkSheet); }));
     connect(a.actRemoveWorkSheet, &QAction::triggered, this,
             fCommand([this] { pSetWorkSheetData(mActions->actRemoveWorkSheet); }));
+    connect(a.actCreateChangeOrder, &QAction::triggered, this, fCommand([this] { pCreateChangeOrder(); }));
+    connect(a.actLinkToJob, &QAction::triggered, this, fCommand([this] { pLinkToJob(); }));
+    connect(a.actApproveChangeOrder, &QAction::triggered, this,
+            fCommand([this] { pAnswerChangeOrder(true); }));
+    connect(a.actDeclineChangeOrder, &QAction::triggered, this,
+            fCommand([this] { pAnswerChangeOrder(false); }));
     connect(mSheet->btnCompleteWorkSheet, &QPushButton::clicked, this,
             fCommand([this] { btnCompleteWorkSheetClick(); }));
 }
@@ -225,6 +242,10 @@ void TfrmInvoicePainterStandard::pLoadInvoiceData() {
     }
     a.actDelete->setEnabled(!gNewDocument);
     a.actEditPrices->setEnabled(!gNewDocument);
+    if (mJob) {
+        mJob->txtOriginalNumber->clear();
+        mJob->pShowApprovalDate(gChangeOrderLink);
+    }
 }
 
 void TfrmInvoicePainterStandard::pLoadCustomerInformation() {
@@ -309,6 +330,85 @@ void TfrmInvoicePainterStandard::pChangeData() {
                                              gLaborPrices, gMaterialPrices, gProductionRates, gCrewSettings))
             : QString());
     mPaidDeposit->pShowAmount(gPrintData.strPaidDeposit);
+    pShowJob();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pro: the change orders of a job.
+
+void TfrmInvoicePainterStandard::pShowJob() {
+    if (!mJob)
+        return;
+    const bool changeOrder = fSameKind(gInvHeader.strInvName, kChangeOrder);
+    std::optional<TrecJobSummary> summary;
+    if (changeOrder && gChangeOrderLink.fLinked()) {
+        summary = fCurrentJobSummary();
+    } else if (!gNewDocument && (fSameKind(gInvHeader.strInvName, kEstimate) ||
+                                 fSameKind(gInvHeader.strInvName, kWorkOrder))) {
+        TrecJobSummary job = fJobSummary(gInvHeader.intInvNumber);
+        if (!job.changes.isEmpty())
+            summary = job;
+    }
+    mJob->pShow(gChangeOrderLink, summary ? &*summary : nullptr);
+    pShowJobCommands();
+}
+
+void TfrmInvoicePainterStandard::pShowJobCommands() {
+    if (!mJob)
+        return;
+    const bool changeOrder = fSameKind(gInvHeader.strInvName, kChangeOrder);
+    // An answer is given to the change order as stored.
+    const bool saved = !gNewDocument && !bSaveEnabled;
+    mActions->actCreateChangeOrder->setEnabled(!changeOrder && !gNewDocument);
+    mActions->actLinkToJob->setEnabled(changeOrder && !gNewDocument && !gChangeOrderLink.fLinked());
+    mActions->actApproveChangeOrder->setEnabled(changeOrder && gChangeOrderLink.fLinked() && saved &&
+                                                gChangeOrderLink.approval != TApproval::Approved);
+    mActions->actDeclineChangeOrder->setEnabled(changeOrder && gChangeOrderLink.fLinked() && saved &&
+                                                gChangeOrderLink.approval != TApproval::Declined);
+}
+
+void TfrmInvoicePainterStandard::pCreateChangeOrder() {
+    if (bSaveEnabled) {
+        pInformationMessage(
+            QStringLiteral("Save %1 before making a change order of it.").arg(fKindAndNumber()));
+        return;
+    }
+    fCreateChangeOrder(gInvHeader.intInvNumber);
+    pShowCurrentDocument();
+}
+
+void TfrmInvoicePainterStandard::pLinkToJob() {
+    if (bSaveEnabled) {
+        pInformationMessage(QStringLiteral("Save %1 before linking it to its job.").arg(fKindAndNumber()));
+        return;
+    }
+    bool ok = false;
+    const int original = mJob->txtOriginalNumber->text().toInt(&ok);
+    if (!ok || original <= 0) {
+        pInformationMessage(
+            QStringLiteral("Type the number of the saved estimate or work order of the job."));
+        mJob->txtOriginalNumber->setFocus();
+        return;
+    }
+    pLinkChangeOrder(original);
+    mJob->pShowApprovalDate(gChangeOrderLink);
+    pShowJob();
+}
+
+void TfrmInvoicePainterStandard::pAnswerChangeOrder(bool approved) {
+    pSetChangeOrderApproval(approved ? TApproval::Approved : TApproval::Declined,
+                            mJob->dtpApprovalDate->date());
+    pShowJob();
+}
+
+void TfrmInvoicePainterStandard::pShowCurrentDocument() {
+    pLoadInvoiceData();
+    iWorkSheetIndex = 0;
+    pShowWorkSheetData();
+    pChangeData();
+    pSetSaveEnabled(bTaxRatesUpdated);
+    pEnableWorkSheet(!lstvwInvoiceData.isEmpty());
+    pShowJob();
 }
 
 void TfrmInvoicePainterStandard::pTakeHeaderControls() {
@@ -387,6 +487,7 @@ void TfrmInvoicePainterStandard::pEnableSavebtn() {
 void TfrmInvoicePainterStandard::pSetSaveEnabled(bool enabled) {
     bSaveEnabled = enabled;
     mActions->actSave->setEnabled(enabled);
+    pShowJobCommands();
 }
 
 // ---------------------------------------------------------------------------------------------

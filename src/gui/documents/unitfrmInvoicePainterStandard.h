@@ -15,6 +15,7 @@ class TEditorPaidDeposit;
 class TWorkSheetPanel;
 struct TEditorActions;
 struct TEditorHeaderPage;
+struct TEditorJobPanel;
 struct TEditorSheetPage;
 struct TEditorTotalsPanel;
 
@@ -69,6 +70,14 @@ private:
     void pAddCustomer();
     void pEditPaidAndDeposit();
     void pEditSavedPrices();
+    // Pro: the change orders of a job.
+    void pCreateChangeOrder();
+    void pLinkToJob();
+    void pAnswerChangeOrder(bool approved);
+    void pShowJob();
+    void pShowJobCommands();
+    // The window shows the current document afresh, as when it opened.
+    void pShowCurrentDocument();
     QString fKindAndNumber() const;
     // The header as the controls hold it, and the taxes shown as they count.
     void pTakeHeaderControls();
@@ -90,6 +99,7 @@ private:
     std::unique_ptr<TEditorTotalsPanel> mTotals;
     std::unique_ptr<TEditorPaidDeposit> mPaidDeposit;
     std::unique_ptr<TWorkSheetPanel> mSheetPanel;
+    std::unique_ptr<TEditorJobPanel> mJob; // Pro
 
     int mBusy = 0; // a totals pass or a load is running: change events are not the user's
     bool bSaveEnabled = false;
