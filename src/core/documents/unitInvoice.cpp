@@ -647,16 +647,6 @@ QString referenceTo(const TrecInvHeader& header) {
 }
 } // namespace
 
-TrecStoredDocument fReadStoredDocument(TDatabase& db, int invNumber) {
-    TrecStoredDocument document;
-    loadPricesInto(db, true, 0, document.laborPrices, document.materialPrices);
-    loadPricesInto(db, false, invNumber, document.laborPrices, document.materialPrices);
-    QString notes;
-    document.header = readHeader(db, invNumber, notes);
-    document.sheets = readLines(db, invNumber);
-    return document;
-}
-
 void pLoadSavedDocument(int invNumber) {
     gBlankInvoiceMode = false;
     gNewDocument = false;

@@ -10,6 +10,7 @@
 #include "unitHomeView.h"
 #include "unitJobHours.h"
 #include "unitRecords.h"
+#include "unitStoredDocument.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -78,16 +79,6 @@ std::vector<TrecBuildStatement> fJobCostingStatements();
 
 // ---------------------------------------------------------------------------------------------
 // The job cost report
-
-// A saved document as stored, with its sheets and the prices it was saved with (the price sheet's for
-// items it kept none of), read without touching the current document. EConvertError when it is gone.
-struct TrecStoredDocument {
-    TrecInvHeader header;
-    QList<TrecWorkSheet> sheets;
-    TPriceTable laborPrices{};
-    TPriceTable materialPrices{};
-};
-TrecStoredDocument fReadStoredDocument(TDatabase& db, int invNumber);
 
 // One job (or one month of jobs, or the total) estimate against actual.
 struct TrecJobCost {
