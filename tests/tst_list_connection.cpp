@@ -43,13 +43,14 @@ QStringList listedCustomers() {
     return customers;
 }
 
-// How many of this program's open files are the file at path (Linux shows them in /proc/self/fd).
-int handlesOn(const QString& path) {
-    const QString file = QFileInfo(path).canonicalFilePath();
+// How many of this program's open files are the company database, or a file that was the company
+// database and was since moved away, replaced or deleted (Linux shows them in /proc/self/fd).
+int handlesOnTheDatabase() {
+    const QString database = QFileInfo(fDatabasePath()).canonicalFilePath();
     const QDir handles(QStringLiteral("/proc/self/fd"));
     int count = 0;
     for (const QString& name : handles.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        if (!file.isEmpty() && QFileInfo(handles.filePath(name)).symLinkTarget() == file)
+        if (!database.isEmpty() && QFileInfo(handles.filePath(name)).symLinkTarget().startsWith(database))
             ++count;
     return count;
 }
@@ -180,7 +181,7 @@ void TestListConnection::leavesTheFileAloneToWhatNeedsItAlone() {
     const QString backup = copyOfDatabase(backups);
     saveDocument(kInvoice, QStringLiteral("Bo Ray"));
     QCOMPARE(listedCustomers(), (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bo Ray")}));
-    QCOMPARE(handlesOn(fDatabasePath()), 1); // the list's, kept open
+    QCOMPARE(handlesOnTheDatabase(), 1); // the list's, kept open
 
     QStringList expected{QStringLiteral("Ann Lee"), QStringLiteral("Bo Ray")};
     switch (operation) {
@@ -204,7 +205,7 @@ void TestListConnection::leavesTheFileAloneToWhatNeedsItAlone() {
         expected.clear();
         break;
     }
-    QCOMPARE(handlesOn(fDatabasePath()), 0);
+    QCOMPARE(handlesOnTheDatabase(), 0);
     QCOMPARE(listedCustomers(), expected);
 }
 

@@ -96,9 +96,3 @@ void pCloseListConnection() {
     const std::lock_guard lock(k.mutex);
     k.db.reset();
 }
-
-bool fListConnectionOpen() {
-    TKept& k = kept();
-    const std::lock_guard lock(k.mutex);
-    return k.db != nullptr;
-}

@@ -21,5 +21,3 @@ void pReadOnListConnection(const std::function<void(TDatabase&)>& read);
 // first: compaction, restore, creating the company file, the end of the program; the next read opens it
 // again.
 void pCloseListConnection();
-// Whether the kept connection is open now (for tests).
-bool fListConnectionOpen();

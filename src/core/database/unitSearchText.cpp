@@ -18,7 +18,10 @@ void searchFold(sqlite3_context* context, int, sqlite3_value** argv) {
     for (int i = 0; i < size && ascii; ++i)
         ascii = static_cast<unsigned char>(data[i]) < 0x80;
     if (ascii) {
-        char* folded = static_cast<char*>(sqlite3_malloc(size + 1));
+        // A name fits the buffer on the stack; SQLite copies the result into the same result cell
+        // row after row, so a search over every row allocates nothing per row.
+        char buffer[256];
+        char* folded = size < int(sizeof buffer) ? buffer : static_cast<char*>(sqlite3_malloc(size + 1));
         if (!folded) {
             sqlite3_result_error_nomem(context);
             return;
@@ -26,7 +29,10 @@ void searchFold(sqlite3_context* context, int, sqlite3_value** argv) {
         for (int i = 0; i < size; ++i)
             folded[i] = (data[i] >= 'A' && data[i] <= 'Z') ? char(data[i] - 'A' + 'a') : data[i];
         folded[size] = '\0';
-        sqlite3_result_text(context, folded, size, sqlite3_free);
+        if (folded == buffer)
+            sqlite3_result_text(context, folded, size, SQLITE_TRANSIENT);
+        else
+            sqlite3_result_text(context, folded, size, sqlite3_free);
         return;
     }
     const QByteArray folded = fFoldForSearch(QString::fromUtf8(data, size)).toUtf8();
