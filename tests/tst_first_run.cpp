@@ -90,7 +90,7 @@ void TestFirstRun::tablesInCreationOrder() {
                   "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
                   "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
                   "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
-                  "tblJobHours",         "tblJobMaterial",        "tblChangeOrder"}));
+                  "tblJobHours",         "tblJobMaterial",     "tblChangeOrder"}));
 }
 
 void TestFirstRun::columnsAndTypes_data() {
