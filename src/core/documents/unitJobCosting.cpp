@@ -108,27 +108,6 @@ qint64 fActualMaterials(const TrecJobActuals& actuals) {
     return sum;
 }
 
-bool fReadHundredths(const QString& text, qint64 least, qint64 most, qint64& value) {
-    const QString trimmed = text.trimmed();
-    const QStringList parts = trimmed.split(QLocale().decimalPoint());
-    if (parts.size() > 2 || trimmed.isEmpty())
-        return false;
-    const QString whole = parts[0];
-    const QString fraction = parts.size() == 2 ? parts[1] : QString();
-    if (fraction.size() > 2 || (whole.isEmpty() && fraction.isEmpty()) || whole.size() > 12)
-        return false;
-    for (const QString& digits : {whole, fraction})
-        for (const QChar c : digits)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-    const qint64 read = (whole.isEmpty() ? 0 : whole.toLongLong()) * kHundredths +
-                        (fraction.isEmpty() ? 0 : fraction.leftJustified(2, QLatin1Char('0')).toLongLong());
-    if (read < least || read > most)
-        return false;
-    value = read;
-    return true;
-}
-
 void pCheckJobActuals(const TrecJobActuals& actuals) {
     int row = 0;
     for (const TrecActualHours& hours : actuals.hours) {

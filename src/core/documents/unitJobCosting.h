@@ -58,10 +58,6 @@ qint64 fActualHoursTotal(const TrecJobActuals& actuals);
 qint64 fActualLaborCost(const TrecJobActuals& actuals);
 qint64 fActualMaterials(const TrecJobActuals& actuals);
 
-// Hundredths as typed, with the locale's decimal separator and at most two decimals, from least to
-// most; false for anything else.
-bool fReadHundredths(const QString& text, qint64 least, qint64 most, qint64& value);
-
 // EConvertError naming the row and what is wrong: no date, no worker or supplier, a name over its
 // limit, a figure outside its limits.
 void pCheckJobActuals(const TrecJobActuals& actuals);

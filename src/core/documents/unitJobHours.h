@@ -31,6 +31,9 @@ QString fRateUnitText(int item);
 bool fRateIsPerCoat(int item);
 // "175.00", in the locale's format.
 QString fRateText(qint64 rate);
+// Hundredths as typed, with the locale's decimal separator and at most two decimals, from least to
+// most; false for anything else.
+bool fReadHundredths(const QString& text, qint64 least, qint64 most, qint64& value);
 // A rate as typed, with the locale's decimal separator and at most two decimals; false for a text that
 // is no such number or a rate outside its limits.
 bool fReadRate(const QString& text, qint64& rate);
