@@ -69,6 +69,15 @@ void pBindCheckBox(QCheckBox* box, QAction* action) {
     });
 }
 
+QPushButton* fActionButton(QAction* action, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(action->text(), parent);
+    button->setObjectName(QLatin1String(name));
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
 void pMarkRequired(QWidget* widget, const QString& text, bool required) {
     if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);

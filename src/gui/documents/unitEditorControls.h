@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QSpinBox;
 class QWidget;
 
@@ -26,6 +27,8 @@ QLabel* fEditorLabel(const QString& caption, QWidget* buddy, QWidget* parent, co
 
 // Keeps a check box and its checkable action in step, in both directions.
 void pBindCheckBox(QCheckBox* box, QAction* action);
+// A button that runs the action and is enabled when the action is.
+QPushButton* fActionButton(QAction* action, const char* name, QWidget* parent);
 
 // A label or button with its text, red while it marks required information.
 void pMarkRequired(QWidget* widget, const QString& text, bool required);

@@ -22,21 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-QPushButton* commandButton(QAction* action, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(QLatin1String(name));
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button,
-                     [button, action] { button->setEnabled(action->isEnabled()); });
-    return button;
-}
-} // namespace
-
 TEditorJobPanel::TEditorJobPanel(QWidget* parent, QAction* createChangeOrder, QAction* linkToJob,
                                  QAction* approve, QAction* decline) {
     group = fMakeGroupBox(QStringLiteral("Job"), parent, "GroupBoxJob");
-    btnCreateChangeOrder = commandButton(createChangeOrder, "btnCreateChangeOrder", group);
+    btnCreateChangeOrder = fActionButton(createChangeOrder, "btnCreateChangeOrder", group);
     lblJob = new QLabel(group);
     lblJob->setObjectName(QStringLiteral("lblJob"));
     QFont bold = lblJob->font();
@@ -47,7 +36,7 @@ TEditorJobPanel::TEditorJobPanel(QWidget* parent, QAction* createChangeOrder, QA
     txtOriginalNumber = fMakeLineEdit(mLinkRow, "txtOriginalNumber", 9);
     txtOriginalNumber->setValidator(new QIntValidator(1, 999999999, txtOriginalNumber));
     txtOriginalNumber->setMaximumWidth(110);
-    btnLinkToJob = commandButton(linkToJob, "btnLinkToJob", mLinkRow);
+    btnLinkToJob = fActionButton(linkToJob, "btnLinkToJob", mLinkRow);
     auto* linkLayout = new QHBoxLayout(mLinkRow);
     linkLayout->setContentsMargins(0, 0, 0, 0);
     linkLayout->addWidget(
@@ -63,8 +52,8 @@ TEditorJobPanel::TEditorJobPanel(QWidget* parent, QAction* createChangeOrder, QA
     dtpApprovalDate->setObjectName(QStringLiteral("dtpApprovalDate"));
     dtpApprovalDate->setCalendarPopup(true);
     dtpApprovalDate->setDisplayFormat(fShortDateFormat());
-    btnApprove = commandButton(approve, "btnApprove", mApprovalRow);
-    btnDecline = commandButton(decline, "btnDecline", mApprovalRow);
+    btnApprove = fActionButton(approve, "btnApprove", mApprovalRow);
+    btnDecline = fActionButton(decline, "btnDecline", mApprovalRow);
     auto* approvalLayout = new QHBoxLayout(mApprovalRow);
     approvalLayout->setContentsMargins(0, 0, 0, 0);
     approvalLayout->addWidget(lblApproval);
