@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "TestServer.h"
+
 #include "unitAppInfo.h"
 #include "unitDocumentMail.h"
 #include "unitFileDialog.h"
@@ -22,6 +24,11 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
     if (!mDir.isValid())
         qFatal("cannot create a temporary folder");
     qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.path()));
+    if (fTestOnServer()) {
+        const TrecDbServer server = fMakeTestServerDatabase();
+        mServerDatabase = server.database;
+        pSetCompanyServer(server);
+    }
     if (createDatabase) {
         pStartUp();
     }
@@ -29,6 +36,10 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
 
 TTestDataFolder::~TTestDataFolder() {
     pCheckNoAnswersLeft();
+    if (!mServerDatabase.isEmpty()) {
+        pSetCompanyServer({});
+        pDropTestServerDatabase(mServerDatabase);
+    }
     if (mOldXdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -49,28 +60,41 @@ QString TTestDataFolder::scalar(const QString& sql) {
 
 QString TTestDataFolder::dumpDatabase(const QString& path) {
     TDatabase db = path.isEmpty() ? OpenCompanyDatabase() : TDatabase(path);
-    QStringList tables;
-    {
-        TStatement q =
-            Prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
-        while (q.step())
-            tables << q.text(0);
-    }
     QString out;
-    for (const QString& table : tables) {
-        QStringList columns;
-        {
-            TStatement q = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
-            while (q.step())
-                columns << QStringLiteral("quote(\"%1\")").arg(q.text(1));
-        }
+    for (const QString& table : fTableNames(db)) {
+        const QStringList columns = fTableColumns(db, table);
         out += QStringLiteral("== ") + table + QLatin1Char('\n');
-        TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
-                                       .arg(columns.join(QStringLiteral("||','||")), table));
-        while (q.step())
-            out += q.text(0) + QLatin1Char('\n');
+        if (!db.isServer()) {
+            // Each value with its stored type, in the rows' stored order.
+            QStringList quoted;
+            for (const QString& column : columns)
+                quoted << QStringLiteral("quote(\"%1\")").arg(column);
+            TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                           .arg(quoted.join(QStringLiteral("||','||")), table));
+            while (q.step())
+                out += q.text(0) + QLatin1Char('\n');
+            continue;
+        }
+        // On a server: every value as text, the rows in the order of all their values.
+        QStringList order;
+        for (int i = 1; i <= columns.size(); ++i)
+            order << QString::number(i);
+        TStatement q =
+            Prepare(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(columns.join(QLatin1Char(',')), table, order.join(QLatin1Char(','))));
+        while (q.step()) {
+            QStringList values;
+            for (int c = 0; c < columns.size(); ++c)
+                values << (q.isNull(c) ? QStringLiteral("NULL") : q.text(c));
+            out += values.join(QLatin1Char(',')) + QLatin1Char('\n');
+        }
     }
     return out;
+}
+
+bool fTestOnServer() {
+    static const bool onServer = qEnvironmentVariable("PAINTER_TEST_ENGINE") == QLatin1String("postgresql");
+    return onServer;
 }
 
 void pUseTestLocale() {

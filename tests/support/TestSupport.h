@@ -32,7 +32,20 @@ public:
 private:
     QTemporaryDir mDir;
     QByteArray mOldXdg;
+    QString mServerDatabase; // on a server: the database made for this folder's company
 };
+
+// The engine the company database of the tests is on: a SQLite file, or, with the environment variable
+// PAINTER_TEST_ENGINE=postgresql, a database of its own for each TTestDataFolder on a private
+// PostgreSQL cluster that the test program starts in a temporary folder (a local socket, no TCP) and
+// stops at its end.
+bool fTestOnServer();
+// For a case about what only a file has (its path, its bytes, its lock).
+#define SKIP_ON_SERVER()                                                                                     \
+    do {                                                                                                     \
+        if (fTestOnServer())                                                                                 \
+            QSKIP("a case of the SQLite file");                                                              \
+    } while (false)
 
 // Forces en_US, whatever the machine's locale, once per test binary.
 void pUseTestLocale();

@@ -123,8 +123,8 @@ TCondition conditionsOf(TMaintenanceType type, const QString& entry, const QStri
             parts << textSearch(entry, typed);
         return allOf(parts);
     };
-    const TCondition unpaid = plain("strPaidInFull = 0");
-    const TCondition notRecurring = plain("strRecurring = 0");
+    const TCondition unpaid = plain("strPaidInFull = '0'");
+    const TCondition notRecurring = plain("strRecurring = '0'");
     switch (type) {
     case mtViewAll:
     case mtDelete:
@@ -159,7 +159,7 @@ TCondition conditionsOf(TMaintenanceType type, const QString& entry, const QStri
         return withSearch({notRecurring, unpaid, kindIs(kInvoice)});
     case mtRecurringRemove:
     case mtRecurringView:
-        return withSearch({plain("strRecurring <> 0"), kindIs(kInvoice)});
+        return withSearch({plain("strRecurring <> '0'"), kindIs(kInvoice)});
     }
     return {};
 }
@@ -211,14 +211,14 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
     // Every call is a fresh connection with an empty page cache, and the list reads the whole table:
     // mapped, its pages are read straight from the system's file cache instead of being copied in by
     // a read() each. Only this connection's reads use the map; it writes nothing.
-    Execute(db, QStringLiteral("PRAGMA mmap_size = 268435456"));
+    pPrepareForLargeRead(db);
     pRegisterSearchFold(db);
     QList<TrecSavedDocumentRow> rows;
     {
         // Room for every document at once: growing a list of thousands of rows step by step copies it
         // again and again. The largest row id bounds the count (deleted rows leave gaps), read from the
         // table's key alone; memory reserved for rows a search leaves out is never touched.
-        TStatement last(db, QStringLiteral("SELECT max(rowid) FROM tblInvHeader"));
+        TStatement last(db, QStringLiteral("SELECT max(intInvDataHeaderID) FROM tblInvHeader"));
         if (last.step())
             rows.reserve(qsizetype(std::clamp<qint64>(last.integer64(0), 0, 1 << 20)));
     }
