@@ -58,6 +58,51 @@ QString TTestDataFolder::scalar(const QString& sql) {
     return q.text(0);
 }
 
+QString TTestDataFolder::rowsText(const QString& sql, const QString& format, const QString& separator) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q = Prepare(db, sql);
+    QStringList rows;
+    while (q.step()) {
+        QString row = format;
+        // From the highest number down, so that %1 does not take the start of %10.
+        for (int c = 98; c >= 0; --c)
+            row.replace(QLatin1Char('%') + QString::number(c + 1), q.text(c));
+        rows << row;
+    }
+    return rows.join(separator);
+}
+
+void TTestDataFolder::addFault(const QString& name, const QString& when, const QString& message) {
+    if (!fTestOnServer()) {
+        exec(QStringLiteral("CREATE TRIGGER %1 %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                 .arg(name, when, message));
+        return;
+    }
+    exec(QStringLiteral(
+             "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN RAISE EXCEPTION "
+             "'%3'; END $body$; CREATE TRIGGER %1 %2 FOR EACH ROW EXECUTE FUNCTION %1();")
+             .arg(name, when, message));
+}
+
+void TTestDataFolder::dropFault(const QString& name, const QString& when) {
+    if (!fTestOnServer()) {
+        exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+        return;
+    }
+    exec(QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1();")
+             .arg(name, when.section(QLatin1Char(' '), -1)));
+}
+
+int TTestDataFolder::schemaVersion() {
+    TDatabase db = OpenCompanyDatabase();
+    return fStoredSchemaVersion(db);
+}
+
+void TTestDataFolder::setSchemaVersion(int version) {
+    TDatabase db = OpenCompanyDatabase();
+    pStoreSchemaVersion(db, version);
+}
+
 QString TTestDataFolder::dumpDatabase(const QString& path) {
     TDatabase db = path.isEmpty() ? OpenCompanyDatabase() : TDatabase(path);
     QString out;

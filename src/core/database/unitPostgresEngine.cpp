@@ -359,8 +359,22 @@ public:
             "CREATE OR REPLACE FUNCTION searchfold(value text) RETURNS text LANGUAGE sql "
             "IMMUTABLE PARALLEL SAFE AS $body$ SELECT lower(normalize(COALESCE(value, ''), NFC) "
             "COLLATE \"und-x-icu\") $body$;"));
+        addGroupConcat();
     }
     void prepareForLargeRead() override {}
+
+    // SQLite's group_concat(value [, separator]): the texts of the values that are not NULL, joined.
+    void addGroupConcat() {
+        run(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION painter_concat(joined text, value anynonarray, separator text) "
+            "RETURNS text LANGUAGE sql IMMUTABLE AS $body$ SELECT CASE WHEN value IS NULL THEN joined WHEN "
+            "joined IS NULL THEN value::text ELSE joined || separator || value::text END $body$; "
+            "CREATE OR REPLACE FUNCTION painter_concat(joined text, value anynonarray) RETURNS text LANGUAGE "
+            "sql IMMUTABLE AS $body$ SELECT painter_concat(joined, value, ',') $body$; "
+            "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (SFUNC = painter_concat, STYPE = "
+            "text); "
+            "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (SFUNC = painter_concat, STYPE = text);"));
+    }
 
 private:
     PGconn* mConn = nullptr;
