@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <exception>
 #include <memory>
 #include <pwd.h>
 #include <unistd.h>
@@ -105,8 +106,14 @@ int gDatabaseCount = 0;
 const TrecDbServer& fTestClusterAdmin() {
     if (!gCluster) {
         gCluster = std::make_unique<TTestCluster>();
-        // Stopped when the test program ends, also after a failed test.
+        // Stopped when the test program ends, also after a failed test or an exception that ends it.
         std::atexit([] { gCluster.reset(); });
+        static const std::terminate_handler previous = std::set_terminate([] {
+            gCluster.reset();
+            if (previous)
+                previous();
+            std::abort();
+        });
     }
     return gCluster->admin();
 }
