@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-charts-dev libqt6opengl6-dev
-  libsqlite3-dev sqlite3 libqpdf-dev libsodium-dev python3-nacl openssl
+  libsqlite3-dev sqlite3 libpq-dev postgresql libqpdf-dev libsodium-dev python3-nacl openssl
   libgl-dev fonts-dejavu-core fonts-liberation
   xvfb xauth x11-apps imagemagick poppler-utils python3
   dpkg-dev desktop-file-utils appstream xdotool xdg-utils

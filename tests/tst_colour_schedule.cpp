@@ -56,10 +56,11 @@ TSheetColours outsideColours() {
 }
 
 QString storedColours() {
-    return TTestDataFolder::scalar(QStringLiteral(
-        "SELECT GROUP_CONCAT(intInvNumber||'/'||intSheetIndex||'/'||intSurface||'/'||strColourName, "
-        "',') FROM (SELECT * FROM tblColourSchedule ORDER BY intInvNumber, intSheetIndex, "
-        "intSurface)"));
+    return TTestDataFolder::rowsText(
+        QStringLiteral(
+            "SELECT intInvNumber, intSheetIndex, intSurface, strColourName FROM tblColourSchedule ORDER BY "
+            "intInvNumber, intSheetIndex, intSurface"),
+        QStringLiteral("%1/%2/%3/%4"));
 }
 
 // The version of a file written before the colour schedule came.
@@ -235,9 +236,8 @@ void TestColourSchedule::aFaultAtAnyWriteLosesNothing_data() {
 // at any of those writes leaves the file and the stored document as they were; so does a failed delete.
 void TestColourSchedule::aFaultAtAnyWriteLosesNothing() {
     saveEstimate();
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER tFault %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
-            .arg(FETCH(QString, trigger)));
+    TTestDataFolder::addFault(QStringLiteral("tFault"), FETCH(QString, trigger),
+                              QStringLiteral("disk I/O error"));
     const QString before = TTestDataFolder::dumpDatabase();
     pSetSheetColours(0, outsideColours());
     pSetSheetColours(2, bedroomColours());
@@ -251,7 +251,7 @@ void TestColourSchedule::aFaultAtAnyWriteLosesNothing() {
     QCOMPARE(fSheetColours(0), bedroomColours());
     QCOMPARE(fSheetColours(2), TSheetColours{});
     // Once the fault is gone the same change saves.
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
+    TTestDataFolder::dropFault(QStringLiteral("tFault"), FETCH(QString, trigger));
     pSetSheetColours(2, bedroomColours());
     pSaveInvoice();
     pLoadSavedDocument(500);
@@ -319,16 +319,18 @@ void TestColourSchedule::anOlderFileKeepsEveryFigure() {
     pCalculateTotals();
     pSaveInvoice();
     TTestDataFolder::exec(QStringLiteral("DROP TABLE tblColourSchedule"));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(versionBeforeColours()));
+    TTestDataFolder::setSchemaVersion(versionBeforeColours());
     const QString before = TTestDataFolder::dumpDatabase();
 
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
-    QCOMPARE(TTestDataFolder::dumpDatabase().remove(QStringLiteral("== tblColourSchedule\n")), before);
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
+    QCOMPARE(
+        TTestDataFolder::dumpDatabase().remove(QStringLiteral("== tblColourSchedule\n"), Qt::CaseInsensitive),
+        before);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblColourSchedule")), 0);
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
-                 "SELECT GROUP_CONCAT(intInvNumber||' '||strInvTotal, ',') FROM tblInvHeader")),
+    QCOMPARE(TTestDataFolder::rowsText(
+                 QStringLiteral("SELECT intInvNumber, strInvTotal FROM tblInvHeader ORDER BY intInvNumber"),
+                 QStringLiteral("%1 %2")),
              QStringLiteral("500 $1,017.04,501 $175.95")); // 223.20 + 2.75 tax - 50.00 paid
     pLoadSavedDocument(501);
     QCOMPARE(gPrintData.strTotal, QStringLiteral("$175.95"));
@@ -424,12 +426,13 @@ void TestColourSchedule::enteredThroughTheEditor() {
     });
     pShowDocumentEditor(true);
     QVERIFY(ran);
-    QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral(
-            "SELECT GROUP_CONCAT(intSurface||':'||strBrand||'|'||strProduct||'|'||strColourName||'|'||"
-            "strColourCode||'|'||strSheen, ',') FROM (SELECT * FROM tblColourSchedule ORDER BY intSurface)")),
-        QStringLiteral("0:Northfield|Regal Select Interior|Navajo White|NF-947|Eggshell,"
-                       "2:||Chantilly Lace|NF-2121-70-XXXXXXXXX|"));
+    QCOMPARE(TTestDataFolder::rowsText(
+                 QStringLiteral(
+                     "SELECT intSurface, strBrand, strProduct, strColourName, strColourCode, strSheen FROM "
+                     "tblColourSchedule ORDER BY intSurface"),
+                 QStringLiteral("%1:%2|%3|%4|%5|%6")),
+             QStringLiteral("0:Northfield|Regal Select Interior|Navajo White|NF-947|Eggshell,"
+                            "2:||Chantilly Lace|NF-2121-70-XXXXXXXXX|"));
 
     // Opened again, the sheet shows its colours; a change there alone is a change to save.
     ran = false;

@@ -6,6 +6,7 @@
 #include "unitNotices.h"
 #include "unitSQLite.h"
 #include "unitSchemaVersion.h"
+#include "unitSearchText.h"
 #include "unitStartUp.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,8 @@ private slots:
     void errorsCarryTheEngineText();
     void busyDatabaseIsWaitedForThenFails();
     void transactionRollsBackUnlessCommitted();
+    void newRowKeysAndChangedRows();
+    void searchFoldsCaseAndAccents();
 
     void newDatabaseIsAtTheCurrentVersion();
     void fileWithoutVersionIsCarriedForward();
@@ -268,6 +271,7 @@ void TestDatabaseAccess::valuesRoundTripAsEncoded() {
 }
 
 void TestDatabaseAccess::openNeverCreatesTheFile() {
+    SKIP_ON_SERVER();
     TTestDataFolder folder(false);
     QDir().mkpath(fDataSubFolder());
     TDatabase db = OpenCompanyDatabase();
@@ -352,14 +356,70 @@ QByteArray fileBytes(const QString& path) {
 }
 } // namespace
 
+// The same on both engines: a key left NULL follows the largest key, also one given by hand; the last
+// insert's key and the rows a statement changed are told.
+void TestDatabaseAccess::newRowKeysAndChangedRows() {
+    TTestDataFolder folder;
+    TDatabase db = OpenCompanyDatabase();
+    const QString insert =
+        QStringLiteral("INSERT INTO tblCustomers (intCustomerID, strCustFirstName) VALUES (?, ?)");
+    Execute(db, insert, {40, "Forty"});
+    QCOMPARE(LastInsertRowId(db), 40);
+    QCOMPARE(ChangedRows(db), 1);
+    Execute(db, insert, {TDbValue::null(), "Next"});
+    QCOMPARE(LastInsertRowId(db), 41);
+    Execute(db, QStringLiteral("INSERT INTO tblCustomers (strCustFirstName) VALUES (?)"), {"After"});
+    QCOMPARE(LastInsertRowId(db), 42);
+    Execute(db, QStringLiteral("UPDATE tblCustomers SET strCustCity = ? WHERE intCustomerID >= ?"),
+            {"Here", 40});
+    QCOMPARE(ChangedRows(db), 3);
+    Execute(db, QStringLiteral("DELETE FROM tblCustomers WHERE intCustomerID = ?"), {99});
+    QCOMPARE(ChangedRows(db), 0);
+    // A table without a key column of its own numbers its rows too.
+    Execute(db,
+            QStringLiteral("INSERT INTO tblSavedPrices (intPrcItemNumID, intPrcItemInvNum) VALUES (?, ?)"),
+            {1, 500});
+    TStatement q =
+        Prepare(db, QStringLiteral("SELECT rowid FROM tblSavedPrices WHERE intPrcItemInvNum = ?"), {500});
+    QVERIFY(q.step());
+    QCOMPARE(q.integer64(0), LastInsertRowId(db));
+}
+
+void TestDatabaseAccess::searchFoldsCaseAndAccents() {
+    TTestDataFolder folder;
+    TDatabase db = OpenCompanyDatabase();
+    for (const char* name : {"Zoë", "ZOE", "Ñúñez", "Nunez", "50%_off"})
+        Execute(db, QStringLiteral("INSERT INTO tblCustomers (strCustFirstName) VALUES (?)"),
+                {QString::fromUtf8(name)});
+    pRegisterSearchFold(db);
+    const auto found = [&db](const QString& typed) {
+        TStatement q =
+            Prepare(db,
+                    QStringLiteral("SELECT strCustFirstName FROM tblCustomers WHERE "
+                                   "SEARCHFOLD(strCustFirstName) LIKE ? ESCAPE '\\' ORDER BY intCustomerID"),
+                    {fPrefixPattern(typed)});
+        QStringList names;
+        while (q.step())
+            names << q.text(0);
+        return names;
+    };
+    QCOMPARE(found(QStringLiteral("zoë")), QStringList{QStringLiteral("Zoë")});
+    QCOMPARE(found(QStringLiteral("zo")), (QStringList{QStringLiteral("Zoë"), QStringLiteral("ZOE")}));
+    QCOMPARE(found(QStringLiteral("ÑÚ")), QStringList{QStringLiteral("Ñúñez")});
+    QCOMPARE(found(QStringLiteral("50%")), QStringList{QStringLiteral("50%_off")});
+    QCOMPARE(found(QStringLiteral("5_")), QStringList());
+}
+
 void TestDatabaseAccess::newDatabaseIsAtTheCurrentVersion() {
     TTestDataFolder folder;
-    QCOMPARE(pragma("user_version"), fSchemaVersion());
-    QCOMPARE(pragma("auto_vacuum"), 2); // incremental
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
+    if (!fTestOnServer())
+        QCOMPARE(pragma("auto_vacuum"), 2); // incremental
     QCOMPARE(fUpgradeSteps().last().toVersion, fSchemaVersion());
 }
 
 void TestDatabaseAccess::fileWithoutVersionIsCarriedForward() {
+    SKIP_ON_SERVER();
     TTestDataFolder folder;
     // The file as the first version wrote it: no version, no auto-vacuum.
     {
@@ -382,6 +442,7 @@ void TestDatabaseAccess::fileWithoutVersionIsCarriedForward() {
 }
 
 void TestDatabaseAccess::upgradeWithoutRoomToCompactStillStarts() {
+    SKIP_ON_SERVER();
     TTestDataFolder folder;
     {
         TDatabase db = OpenCompanyDatabase();
@@ -425,19 +486,24 @@ void TestDatabaseAccess::newerFileIsRefusedAndLeftAlone() {
         TDatabase db = OpenCompanyDatabase();
         pSetDatabaseVersion(db, fSchemaVersion() + 1);
     }
-    const QByteArray bytes = fileBytes(fDatabasePath());
+    // The file's bytes; on a server, every row.
+    const auto contents = [] {
+        return fTestOnServer() ? TTestDataFolder::dumpDatabase().toUtf8() : fileBytes(fDatabasePath());
+    };
+    const QByteArray before = contents();
     try {
         pStartUp();
         QFAIL("a newer database was opened");
     } catch (const EDatabaseError& error) {
         QVERIFY2(error.message().contains(QStringLiteral("was written by a newer version")),
                  qPrintable(error.message()));
-        QVERIFY(error.message().contains(fDatabasePath()));
+        QVERIFY(error.message().contains(fCompanyLocation()));
     }
-    QCOMPARE(fileBytes(fDatabasePath()), bytes);
+    QCOMPARE(contents(), before);
 }
 
 void TestDatabaseAccess::deletedRowsGiveTheirPagesBack() {
+    SKIP_ON_SERVER();
     TTestDataFolder folder;
     const int pagesEmpty = pragma("page_count");
     {

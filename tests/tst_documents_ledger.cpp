@@ -289,7 +289,7 @@ void TestDocumentsLedger::takeBackIsWhatWasPosted() {
     QCOMPARE_SUMS(monthSums(2011, 3), others);
     QCOMPARE(
         fCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tblLedgerPosting WHERE intInvNumber = %1 "
-                              "GROUP BY strInvName HAVING ABS(SUM(dbLbrTotal)) > 1e-9)")
+                              "GROUP BY strInvName HAVING ABS(SUM(dbLbrTotal)) > 1e-9) AS kinds")
                    .arg(number)),
         0);
     QCOMPARE(disagreements(), QStringList());
@@ -308,10 +308,11 @@ void TestDocumentsLedger::unchangedSaveRecordsNothing() {
     // A real change: the old posting is taken back, the new one posted, each a row with its reason.
     gInvHeader.strInvDate = QStringLiteral("4/1/2011");
     pSaveInvoice();
-    QCOMPARE(TTestDataFolder::scalar(
-                 QStringLiteral("SELECT GROUP_CONCAT(strPostReason||' '||intPostMonth, ',') "
-                                "FROM (SELECT * FROM tblLedgerPosting ORDER BY intPostingID)")),
-             QStringLiteral("save 3,take-back 3,save 4"));
+    QCOMPARE(
+        TTestDataFolder::rowsText(
+            QStringLiteral("SELECT strPostReason, intPostMonth FROM tblLedgerPosting ORDER BY intPostingID"),
+            QStringLiteral("%1 %2")),
+        QStringLiteral("save 3,take-back 3,save 4"));
     QCOMPARE_SUMS(monthSums(2011, 3), kZero);
     QCOMPARE_SUMS(monthSums(2011, 4), currentFigures(1));
 }
@@ -410,34 +411,32 @@ void TestDocumentsLedger::olderFilesKeepEveryFigure() {
                                          "dbMatTax1Total = dbMatTax1Total + 3.3 WHERE intReportMonth = 3"));
     TTestDataFolder::exec(
         QStringLiteral("UPDATE tblInvHeader SET dbPaidAmount = 40 WHERE intInvNumber = %1").arg(paid));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = 4"));
-    const QString sumsBefore = TTestDataFolder::scalar(QStringLiteral(
-        "SELECT "
-        "GROUP_CONCAT(intReportYear||'/'||intReportMonth||':'||dbLbrTax1Total||','||dbLbrTax2Total||','||"
-        "dbLbrTax3Total||','||dbMatTax1Total||','||dbMatTax2Total||','||dbMatTax3Total||','||dbLbrTotal||','|"
-        "|"
-        "dbMatTotal, ' ') FROM (SELECT * FROM tblReport ORDER BY intReportID)"));
+    TTestDataFolder::setSchemaVersion(4);
+    const auto reportSums = [] {
+        return TTestDataFolder::rowsText(
+            QStringLiteral(
+                "SELECT intReportYear, intReportMonth, dbLbrTax1Total, dbLbrTax2Total, dbLbrTax3Total, "
+                "dbMatTax1Total, dbMatTax2Total, dbMatTax3Total, dbLbrTotal, dbMatTotal FROM tblReport "
+                "ORDER BY intReportID"),
+            QStringLiteral("%1/%2:%3,%4,%5,%6,%7,%8,%9,%10"), QStringLiteral(" "));
+    };
+    const QString sumsBefore = reportSums();
     const QList<double> march = monthSums(2011, 3);
 
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
-                 "SELECT "
-                 "GROUP_CONCAT(intReportYear||'/'||intReportMonth||':'||dbLbrTax1Total||','||dbLbrTax2Total||"
-                 "','||dbLbrTax3Total||','||dbMatTax1Total||','||dbMatTax2Total||','||dbMatTax3Total||','||"
-                 "dbLbrTotal||','||dbMatTotal, ' ') FROM (SELECT * FROM tblReport ORDER BY intReportID)")),
-             sumsBefore);
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
+    QCOMPARE(reportSums(), sumsBefore);
     QCOMPARE(disagreements(), QStringList());
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
-                 "SELECT GROUP_CONCAT(strPostReason||' '||intInvNumber||' '||intPostMonth, ',') FROM "
-                 "(SELECT * FROM tblLedgerPosting ORDER BY intPostingID)")),
+    QCOMPARE(TTestDataFolder::rowsText(QStringLiteral("SELECT strPostReason, intInvNumber, intPostMonth FROM "
+                                                      "tblLedgerPosting ORDER BY intPostingID"),
+                                       QStringLiteral("%1 %2 %3")),
              QStringLiteral("traced %1 3,traced %2 4,opening 0 3").arg(paid).arg(paid + 1));
     // The amounts paid became payments on the documents' dates.
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT GROUP_CONCAT(intInvNumber||' '||strPayDate||' "
-                                                    "'||dbPayAmount||' '||strPayMethod, ',') FROM "
-                                                    "(SELECT * FROM tblPayment ORDER BY intInvNumber)")),
-             QStringLiteral("%1 3/15/2011 40.0 Other,%2 4/2/2011 25.5 Other").arg(paid).arg(paid + 1));
+    QCOMPARE(
+        TTestDataFolder::rowsText(QStringLiteral("SELECT intInvNumber, strPayDate, dbPayAmount, strPayMethod "
+                                                 "FROM tblPayment ORDER BY intInvNumber"),
+                                  QStringLiteral("%1 %2 %3 %4")),
+        QStringLiteral("%1 3/15/2011 40.0 Other,%2 4/2/2011 25.5 Other").arg(paid).arg(paid + 1));
     pLoadSavedDocument(paid);
     QCOMPARE(gInvHeader.dbPaidAmount, 40.0);
 

@@ -82,15 +82,26 @@ private slots:
 
 void TestFirstRun::tablesInCreationOrder() {
     TTestDataFolder folder;
+    const QStringList tables(
+        {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
+         "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
+         "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
+         "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
+         "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
+         "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
+         "tblJobHours",         "tblJobMaterial",     "tblChangeOrder"});
+    if (fTestOnServer()) {
+        // A server lists its tables by name, in lower case.
+        QStringList expected;
+        for (const QString& table : tables)
+            expected << table.toLower();
+        expected.sort();
+        TDatabase db = OpenCompanyDatabase();
+        QCOMPARE(fTableNames(db), expected);
+        return;
+    }
     QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")),
-             QStringList(
-                 {"tblAppPreferences",   "tblCustomers",       "tblCompanyInfo",        "tblCompanyInvData",
-                  "tblContractWarranty", "tblCompColorData",   "tblInvHeader",          "tblInvData",
-                  "tblReport",           "tblRecurring",       "tblSavedPrices",        "tblPrices",
-                  "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
-                  "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
-                  "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
-                  "tblJobHours",         "tblJobMaterial",     "tblChangeOrder"}));
+             tables);
 }
 
 void TestFirstRun::columnsAndTypes_data() {
@@ -194,6 +205,15 @@ void TestFirstRun::columnsAndTypes() {
     if (!folder)
         folder = new TTestDataFolder; // one database serves every row of the table
     QFETCH(QString, table);
+    if (fTestOnServer()) {
+        // The server's own types stand for SQLite's; the names and their order are the same.
+        QStringList names;
+        for (const QString& column : FETCH(QString, columns).split(QLatin1Char(',')))
+            names << column.section(QLatin1Char(' '), 0, 0).toLower();
+        TDatabase db = OpenCompanyDatabase();
+        QCOMPARE(fTableColumns(db, table), names);
+        return;
+    }
     QCOMPARE(tableColumns(table).join(QLatin1Char(',')), FETCH(QString, columns));
 }
 
@@ -223,15 +243,28 @@ void TestFirstRun::sampleRows() {
             "SELECT strCompName||'|'||strCompZip||'|'||strCompExtraPhone1Name||'|'||strCompLicNum2||'|'||"
             "strCompLicName2||'|'||strCompLicNum3 FROM tblCompanyInfo WHERE intCompInfoID = 1")),
         QStringLiteral("My Company Name|Zip 123456|Cell|456 My City License|My City License Name|"));
+    // On a server the columns' types are fixed; in the file each value keeps the type it was written with.
     QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral(
-            "SELECT quote(dbTaxRate1)||'|'||quote(dbTaxRate2)||'|'||quote(dbTaxRate3)||'|'||intTaxOn||'|'||"
-            "intInvNumber||'|'||strInvTerms4||'|'||strInvTerms5||'|'||intNumEstDays||'|'||intDepPercent||'|'|"
-            "|"
-            "strLargeLogo||strShowQuantity||strShowPrcEach||strShowTotal||'|'||strShowTotalonWO||'|'||"
-            "strShowWorkSheetInfo||strShowSurfacePrep||strShowWorkSheetAddons||strShowWallpaper||"
-            "strShowExtraCharges||'|'||intAccptColorRed||','||intAccptColorGreen||','||intAccptColorBlue"
-            " FROM tblCompanyInvData")),
+        fTestOnServer()
+            ? TTestDataFolder::rowsText(
+                  QStringLiteral(
+                      "SELECT dbTaxRate1, dbTaxRate2, dbTaxRate3, intTaxOn, intInvNumber, strInvTerms4, "
+                      "strInvTerms5, intNumEstDays, intDepPercent, strLargeLogo||strShowQuantity||"
+                      "strShowPrcEach||strShowTotal, strShowTotalonWO, strShowWorkSheetInfo||"
+                      "strShowSurfacePrep||strShowWorkSheetAddons||strShowWallpaper||strShowExtraCharges, "
+                      "intAccptColorRed, intAccptColorGreen, intAccptColorBlue FROM tblCompanyInvData"),
+                  QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13,%14,%15"))
+            : TTestDataFolder::scalar(QStringLiteral(
+                  "SELECT "
+                  "quote(dbTaxRate1)||'|'||quote(dbTaxRate2)||'|'||quote(dbTaxRate3)||'|'||intTaxOn||'|'||"
+                  "intInvNumber||'|'||strInvTerms4||'|'||strInvTerms5||'|'||intNumEstDays||'|'||"
+                  "intDepPercent||'|'|"
+                  "|"
+                  "strLargeLogo||strShowQuantity||strShowPrcEach||strShowTotal||'|'||strShowTotalonWO||'|'||"
+                  "strShowWorkSheetInfo||strShowSurfacePrep||strShowWorkSheetAddons||strShowWallpaper||"
+                  "strShowExtraCharges||'|'||intAccptColorRed||','||intAccptColorGreen||','||"
+                  "intAccptColorBlue"
+                  " FROM tblCompanyInvData")),
         QStringLiteral("0.0123|0.05|0.0|0|500|Net Due on the 20th||30|25|-1-1-1-1|0|-1-1-1-1-1|236,255,236"));
     QVERIFY(TTestDataFolder::scalar(QStringLiteral("SELECT strInvFootNote2 FROM tblCompanyInvData"))
                 .contains(QStringLiteral("don\u2019t hesitate")));
@@ -256,10 +289,14 @@ void TestFirstRun::sampleRows() {
             "||intPriorityColorBlue||'|'||intRemoveActivity||'|'||intDefaultPlanner FROM tblPlannerSettings "
             "WHERE intPlannerSettingsID = 1")),
         QStringLiteral("255,255,0|215,228,242|255,98,98|2|0"));
-    QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral("SELECT intRecurringID||'|'||quote(strLastPrintedDate) FROM "
-                                               "tblRecurring")),
-        QStringLiteral("1|''"));
+    QCOMPARE(fTestOnServer()
+                 ? TTestDataFolder::rowsText(
+                       QStringLiteral("SELECT intRecurringID, strLastPrintedDate FROM tblRecurring"),
+                       QStringLiteral("%1|'%2'"))
+                 : TTestDataFolder::scalar(
+                       QStringLiteral("SELECT intRecurringID||'|'||quote(strLastPrintedDate) FROM "
+                                      "tblRecurring")),
+             QStringLiteral("1|''"));
     for (const char* empty : {"tblInvHeader", "tblInvData", "tblReport", "tblSavedPrices"})
         QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(empty))),
                  QStringLiteral("0"));
@@ -306,10 +343,11 @@ void TestFirstRun::samplePlannerRowsFollowToday() {
 void TestFirstRun::sampleContractAndWarranty() {
     TTestDataFolder folder;
     TDatabase db = OpenCompanyDatabase();
-    TStatement q =
-        Prepare(db, QStringLiteral("SELECT strContractName, strWarrantyName, strContract, strWarranty, "
-                                   "typeof(strContract) FROM tblContractWarranty "
-                                   "WHERE intContractWarrantyID = 1"));
+    // The file keeps the texts as texts in their BLOB columns; a server's columns are texts.
+    TStatement q = Prepare(
+        db, QStringLiteral("SELECT strContractName, strWarrantyName, strContract, strWarranty, "
+                           "%1 FROM tblContractWarranty WHERE intContractWarrantyID = 1")
+                .arg(fTestOnServer() ? QStringLiteral("'text'") : QStringLiteral("typeof(strContract)")));
     QVERIFY(q.step());
     QCOMPARE(q.text(0), QStringLiteral("SAMPLE CONTRACT"));
     QCOMPARE(q.text(1), QStringLiteral("SAMPLE WARRANTY"));
@@ -353,16 +391,22 @@ void TestFirstRun::failedCreationLeavesNoDatabase() {
     }
     QCOMPARE(statements, 20);
     QVERIFY(QFileInfo::exists(fDataSubFolder()));
-    QVERIFY(!QFileInfo::exists(fDatabasePath()));
+    if (fTestOnServer()) {
+        TDatabase db = OpenCompanyDatabase();
+        QCOMPARE(fTableNames(db), QStringList()); // the server database is left empty
+    } else {
+        QVERIFY(!QFileInfo::exists(fDatabasePath()));
+    }
     QCOMPARE(QDir(fDataSubFolder()).entryList(QDir::Files), QStringList());
     // The next start tries again and succeeds.
     pSetCreateDatabaseHookForTest({});
     pStartUp();
-    QVERIFY(QFileInfo::exists(fDatabasePath()));
+    QVERIFY(fTestOnServer() || QFileInfo::exists(fDatabasePath()));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT count(*) FROM tblPlanner")), QStringLiteral("5"));
 }
 
 void TestFirstRun::secondStartCreatesNothing() {
+    SKIP_ON_SERVER();
     QStringList captions;
     pSetSavingFormHandlers([&captions](const QString& caption) { captions << caption; }, [] {});
     TTestDataFolder folder;
@@ -386,6 +430,7 @@ void TestFirstRun::badDatabaseFileIsReportedAndKept_data() {
 }
 
 void TestFirstRun::badDatabaseFileIsReportedAndKept() {
+    SKIP_ON_SERVER();
     QFETCH(QByteArray, content);
     TTestDataFolder folder(false);
     QDir().mkpath(fDataSubFolder());
@@ -421,6 +466,7 @@ void TestFirstRun::damagedOrIncompleteDatabaseIsRefusedUntouched_data() {
 }
 
 void TestFirstRun::damagedOrIncompleteDatabaseIsRefusedUntouched() {
+    SKIP_ON_SERVER();
     QFETCH(QString, damage);
     TTestDataFolder folder;
     if (damage == QLatin1String("page")) {
@@ -478,6 +524,7 @@ void TestFirstRun::readOnlyDatabaseOrFolderIsReportedAtStart_data() {
 }
 
 void TestFirstRun::readOnlyDatabaseOrFolderIsReportedAtStart() {
+    SKIP_ON_SERVER();
     TTestDataFolder folder;
     const QString target = FETCH(bool, folder) ? fDataSubFolder() : fDatabasePath();
     if (!makeReadOnly(target, true))
@@ -508,7 +555,7 @@ void TestFirstRun::doubleNumbersAreReportedNotChanged() {
     // A file of the version before, with two documents numbered 504.
     TTestDataFolder::exec(QStringLiteral("DROP INDEX idxInvHeaderNumber"));
     TTestDataFolder::exec(QStringLiteral("CREATE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber)"));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = 2"));
+    TTestDataFolder::setSchemaVersion(2);
     TTestDataFolder::exec(
         QStringLiteral("INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Estimate', 504)"));
     TTestDataFolder::exec(
@@ -520,14 +567,13 @@ void TestFirstRun::doubleNumbersAreReportedNotChanged() {
     pSetNoticeHandler({});
     QCOMPARE(notices.size(), 1);
     QVERIFY2(notices.first().contains(QLatin1String("under the number 504")), qPrintable(notices.first()));
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(TTestDataFolder::schemaVersion(), 2);
     QCOMPARE(TTestDataFolder::dumpDatabase(), rows);
 
     // Once one of them is gone, the next start guards the numbers.
     TTestDataFolder::exec(QStringLiteral("DELETE FROM tblInvHeader WHERE strInvName = 'Invoice'"));
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
     QVERIFY_THROWS_EXCEPTION(
         EDatabaseError, TTestDataFolder::exec(QStringLiteral(
                             "INSERT INTO tblInvHeader (strInvName, intInvNumber) VALUES ('Invoice', 504)")));

@@ -13,12 +13,11 @@ Q_DECLARE_METATYPE(TrecPayment)
 
 namespace {
 QString stored(int number) {
-    return TTestDataFolder::scalar(
-        QStringLiteral(
-            "SELECT GROUP_CONCAT(strPayDate||' '||dbPayAmount||' '||strPayMethod||' '||strPayReference||"
-            "' '||strPayIsDeposit||' '||(intPaySourceID<>0), ',') FROM (SELECT * FROM tblPayment WHERE "
-            "intInvNumber = %1 ORDER BY intPaymentID)")
-            .arg(number));
+    return TTestDataFolder::rowsText(
+        QStringLiteral("SELECT strPayDate, dbPayAmount, strPayMethod, strPayReference, strPayIsDeposit, "
+                       "intPaySourceID <> 0 FROM tblPayment WHERE intInvNumber = %1 ORDER BY intPaymentID")
+            .arg(number),
+        QStringLiteral("%1 %2 %3 %4 %5 %6"));
 }
 
 QStringList disagreements() {
@@ -199,9 +198,8 @@ void TestPayments::aFaultAtAnyWriteLosesNothing() {
     pSaveInvoice();
     gInvHeader.strPaidInFull = true;
     pSaveInvoice(); // every table has rows to change now
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER tFault %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
-            .arg(FETCH(QString, trigger)));
+    TTestDataFolder::addFault(QStringLiteral("tFault"), FETCH(QString, trigger),
+                              QStringLiteral("disk I/O error"));
     const QString before = TTestDataFolder::dumpDatabase();
     const QList<TrecPayment> payments = gPayments;
     gPayments.first().dbPayAmount = 120;
@@ -212,7 +210,7 @@ void TestPayments::aFaultAtAnyWriteLosesNothing() {
     pLoadSavedDocument(gInvHeader.intInvNumber);
     QCOMPARE(gPayments, payments);
     QVERIFY(gInvHeader.strPaidInFull);
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
+    TTestDataFolder::dropFault(QStringLiteral("tFault"), FETCH(QString, trigger));
     QCOMPARE(disagreements(), QStringList());
 }
 

@@ -412,8 +412,8 @@ void TestSavedDocuments::aConversionThatFailsChangesNothing() {
     TfrmInvoiceMaintenance w;
     w.show();
     chooseType(&w, mtInvoiceToCredit);
-    TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER tFail BEFORE INSERT ON tblSavedPrices BEGIN "
-                                         "SELECT RAISE(ABORT, 'database or disk is full'); END;"));
+    TTestDataFolder::addFault(QStringLiteral("tFail"), QStringLiteral("BEFORE INSERT ON tblSavedPrices"),
+                              QStringLiteral("database or disk is full"));
     const QString before = TTestDataFolder::dumpDatabase();
     MessageBoxSeam::queueAnswer(QMessageBox::Yes);
     clickRow(&w, QStringLiteral("502"));
@@ -524,7 +524,7 @@ void TestSavedDocuments::blankFormsAreNumberedPrintedAndStored() {
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
                  "SELECT "
                  "group_concat(intInvNumber||':'||strInvName||':'||strInvDate||':'||strCustPymntTerms||':'||"
-                 "intInvFootNotes, '|') FROM (SELECT * FROM tblInvHeader ORDER BY intInvNumber)")),
+                 "intInvFootNotes, '|') FROM (SELECT * FROM tblInvHeader ORDER BY intInvNumber) AS h")),
              QStringLiteral("700:Invoice:Date:____/____/________:Half now, half on completion:2|"
                             "701:Invoice:Date:____/____/________:Half now, half on completion:2|"
                             "702:Invoice:Date:____/____/________:Half now, half on completion:2"));

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "TestServer.h"
+
 #include "unitAppInfo.h"
 #include "unitDocumentMail.h"
 #include "unitFileDialog.h"
@@ -23,6 +25,11 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
     if (!mDir.isValid())
         qFatal("cannot create a temporary folder");
     qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.path()));
+    if (fTestOnServer()) {
+        const TrecDbServer server = fMakeTestServerDatabase();
+        mServerDatabase = server.database;
+        pSetCompanyServer(server);
+    }
     if (createDatabase) {
         pStartUp();
     }
@@ -30,7 +37,11 @@ TTestDataFolder::TTestDataFolder(bool createDatabase) : mOldXdg(qgetenv("XDG_DAT
 
 TTestDataFolder::~TTestDataFolder() {
     pCheckNoAnswersLeft();
-    pCloseListConnection(); // before the folder is deleted
+    pCloseListConnection(); // before the folder (or the server database) is deleted
+    if (!mServerDatabase.isEmpty()) {
+        pSetCompanyServer({});
+        pDropTestServerDatabase(mServerDatabase);
+    }
     if (mOldXdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -49,30 +60,88 @@ QString TTestDataFolder::scalar(const QString& sql) {
     return q.text(0);
 }
 
+QString TTestDataFolder::rowsText(const QString& sql, const QString& format, const QString& separator) {
+    TDatabase db = OpenCompanyDatabase();
+    TStatement q = Prepare(db, sql);
+    QStringList rows;
+    while (q.step()) {
+        QString row = format;
+        // From the highest number down, so that %1 does not take the start of %10.
+        for (int c = 98; c >= 0; --c)
+            row.replace(QLatin1Char('%') + QString::number(c + 1), q.text(c));
+        rows << row;
+    }
+    return rows.join(separator);
+}
+
+void TTestDataFolder::addFault(const QString& name, const QString& when, const QString& message) {
+    if (!fTestOnServer()) {
+        exec(QStringLiteral("CREATE TRIGGER %1 %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                 .arg(name, when, message));
+        return;
+    }
+    exec(QStringLiteral(
+             "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN RAISE EXCEPTION "
+             "'%3'; END $body$; CREATE TRIGGER %1 %2 FOR EACH ROW EXECUTE FUNCTION %1();")
+             .arg(name, when, message));
+}
+
+void TTestDataFolder::dropFault(const QString& name, const QString& when) {
+    if (!fTestOnServer()) {
+        exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+        return;
+    }
+    exec(QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1();")
+             .arg(name, when.section(QLatin1Char(' '), -1)));
+}
+
+int TTestDataFolder::schemaVersion() {
+    TDatabase db = OpenCompanyDatabase();
+    return fStoredSchemaVersion(db);
+}
+
+void TTestDataFolder::setSchemaVersion(int version) {
+    TDatabase db = OpenCompanyDatabase();
+    pStoreSchemaVersion(db, version);
+}
+
 QString TTestDataFolder::dumpDatabase(const QString& path) {
     TDatabase db = path.isEmpty() ? OpenCompanyDatabase() : TDatabase(path);
-    QStringList tables;
-    {
-        TStatement q =
-            Prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
-        while (q.step())
-            tables << q.text(0);
-    }
     QString out;
-    for (const QString& table : tables) {
-        QStringList columns;
-        {
-            TStatement q = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
-            while (q.step())
-                columns << QStringLiteral("quote(\"%1\")").arg(q.text(1));
-        }
+    for (const QString& table : fTableNames(db)) {
+        const QStringList columns = fTableColumns(db, table);
         out += QStringLiteral("== ") + table + QLatin1Char('\n');
-        TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
-                                       .arg(columns.join(QStringLiteral("||','||")), table));
-        while (q.step())
-            out += q.text(0) + QLatin1Char('\n');
+        if (!db.isServer()) {
+            // Each value with its stored type, in the rows' stored order.
+            QStringList quoted;
+            for (const QString& column : columns)
+                quoted << QStringLiteral("quote(\"%1\")").arg(column);
+            TStatement q = Prepare(db, QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                           .arg(quoted.join(QStringLiteral("||','||")), table));
+            while (q.step())
+                out += q.text(0) + QLatin1Char('\n');
+            continue;
+        }
+        // On a server: every value as text, the rows in the order of all their values.
+        QStringList order;
+        for (int i = 1; i <= columns.size(); ++i)
+            order << QString::number(i);
+        TStatement q =
+            Prepare(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(columns.join(QLatin1Char(',')), table, order.join(QLatin1Char(','))));
+        while (q.step()) {
+            QStringList values;
+            for (int c = 0; c < columns.size(); ++c)
+                values << (q.isNull(c) ? QStringLiteral("NULL") : q.text(c));
+            out += values.join(QLatin1Char(',')) + QLatin1Char('\n');
+        }
     }
     return out;
+}
+
+bool fTestOnServer() {
+    static const bool onServer = qEnvironmentVariable("PAINTER_TEST_ENGINE") == QLatin1String("postgresql");
+    return onServer;
 }
 
 void pUseTestLocale() {

@@ -25,6 +25,17 @@ public:
     // Runs one SQL statement on the company database (test set-up and checks).
     static void exec(const QString& sql);
     static QString scalar(const QString& sql);
+    // The rows of a query, each written by format with its columns' texts as %1, %2, ..., joined by
+    // separator: the same on both engines (texts of reals and truths as SQLite gives them).
+    static QString rowsText(const QString& sql, const QString& format,
+                            const QString& separator = QStringLiteral(","));
+    // A write that fails with the engine's error message: a trigger named name that runs when (for example
+    // "BEFORE INSERT ON tblPayment") and raises message; and its removal.
+    static void addFault(const QString& name, const QString& when, const QString& message);
+    static void dropFault(const QString& name, const QString& when);
+    // The schema version the company database holds, and setting it (tests of upgrades).
+    static int schemaVersion();
+    static void setSchemaVersion(int version);
     // A textual dump of every table's rows, to compare databases before and after an operation: of the
     // company database, or of the file at path.
     static QString dumpDatabase(const QString& path = QString());
@@ -32,7 +43,20 @@ public:
 private:
     QTemporaryDir mDir;
     QByteArray mOldXdg;
+    QString mServerDatabase; // on a server: the database made for this folder's company
 };
+
+// The engine the company database of the tests is on: a SQLite file, or, with the environment variable
+// PAINTER_TEST_ENGINE=postgresql, a database of its own for each TTestDataFolder on a private
+// PostgreSQL cluster that the test program starts in a temporary folder (a local socket, no TCP) and
+// stops at its end.
+bool fTestOnServer();
+// For a case about what only a file has (its path, its bytes, its lock).
+#define SKIP_ON_SERVER()                                                                                     \
+    do {                                                                                                     \
+        if (fTestOnServer())                                                                                 \
+            QSKIP("a case of the SQLite file");                                                              \
+    } while (false)
 
 // Forces en_US, whatever the machine's locale, once per test binary.
 void pUseTestLocale();

@@ -53,8 +53,9 @@ void pStartUp() {
     pMakeDataFolders();
     pRemoveLeftoverCopies();
     pRemoveMailLeftovers(); // attachments of messages an earlier run handed to the mail program
-    if (!QFileInfo::exists(fDatabasePath()))
-        pCreateDatabase();
+    if (fCompanyOnServer() || !QFileInfo::exists(fDatabasePath()))
+        pCreateDatabase(); // a server database is built only while it is empty
+
     pCheckDatabase();
     pUpgradeDatabase();
     // A ledger changed outside the program is told at every start; the program works on.

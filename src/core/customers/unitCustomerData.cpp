@@ -89,7 +89,7 @@ QList<TrecCustomer> fQueryCustomerList(int mode, const QString& searchText) {
         sql += QStringLiteral(" WHERE SEARCHFOLD(%1) LIKE ? ESCAPE '\\'").arg(searchColumn(mode));
     } else if (mode == csTaxExempt) {
         // The flag column has text affinity, so the bare 0 compares equal to the stored "0".
-        sql += QStringLiteral(" WHERE strCustTaxExmpt <> 0");
+        sql += QStringLiteral(" WHERE strCustTaxExmpt <> '0'");
     }
     sql += QLatin1Char(';');
     TStatement q = fIsPrefixSearch(mode) ? Prepare(db, sql, {fPrefixPattern(searchText)}) : Prepare(db, sql);
@@ -131,7 +131,8 @@ void saveEmail(TDatabase& db, int customerId, const QString& email) {
     else
         Execute(db,
                 QStringLiteral(
-                    "INSERT OR REPLACE INTO tblCustomerEmail (intCustomerID,strCustEmail) VALUES (?,?);"),
+                    "INSERT INTO tblCustomerEmail (intCustomerID,strCustEmail) VALUES (?,?) ON CONFLICT "
+                    "(intCustomerID) DO UPDATE SET strCustEmail = excluded.strCustEmail;"),
                 {customerId, email});
 }
 } // namespace

@@ -27,9 +27,9 @@ public:
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        statements.push_back({QStringLiteral("INSERT %1INTO %2 (%3) VALUES (%4);")
-                                  .arg(ifMissing ? QStringLiteral("OR IGNORE ") : QString(), table,
-                                       columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        statements.push_back({QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4;")
+                                  .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')),
+                                       ifMissing ? QStringLiteral(" ON CONFLICT DO NOTHING") : QString()),
                               std::move(values)});
     }
 };

@@ -13,10 +13,8 @@
 namespace {
 std::function<void(int)> gHook;
 
-void buildInto(const QString& path) {
-    TDatabase db(path, /*create=*/true);
-    // Before the first table: deleted rows give their pages back after each delete, at their own cost.
-    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
+void buildInto(TDatabase& db) {
+    pPrepareNewDatabase(db);
     TTransaction transaction(db);
     pSetDatabaseVersion(db, fSchemaVersion());
     const auto statements = fBuildDataStatements(fProductLine(), fToday());
@@ -38,13 +36,22 @@ void pSetCreateDatabaseHookForTest(std::function<void(int)> hook) {
 
 void pCreateDatabase() {
     TSavingForm progress(QStringLiteral("Building DataBase..."));
+    if (fCompanyOnServer()) {
+        // An empty server database gets the tables; the build is one transaction, so a failing build
+        // leaves it empty. A database with any table is never built into.
+        TDatabase db = OpenCompanyDatabase();
+        if (fTableNames(db).isEmpty())
+            buildInto(db);
+        return;
+    }
     const QString target = fDatabasePath();
     if (QFileInfo::exists(target))
         return;
     const QString building = target + QStringLiteral(".building");
     QFile::remove(building); // left over from an interrupted start
     try {
-        buildInto(building);
+        TDatabase db(building, /*create=*/true);
+        buildInto(db);
     } catch (...) {
         QFile::remove(building);
         throw;

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
-#include <sqlite3.h>
 
 namespace {
 // The tables and columns a database of this program has, from the statements that build one.
@@ -21,14 +20,8 @@ QHash<QString, QStringList> expectedTables() {
         for (const TrecBuildStatement& s : fBuildDataStatements(fProductLine(), QDate(2000, 1, 1)))
             if (s.sql.startsWith(QLatin1String("CREATE TABLE")))
                 Execute(db, s.sql);
-        TStatement names = Prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        while (names.step()) {
-            QStringList columns;
-            TStatement info = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(names.text(0)));
-            while (info.step())
-                columns << info.text(1);
-            out.insert(names.text(0), columns);
-        }
+        for (const QString& table : fTableNames(db))
+            out.insert(table, fTableColumns(db, table));
         return out;
     }();
     return tables;
@@ -44,10 +37,7 @@ QString fMissingTablesAndColumns(TDatabase& db, int version) {
     QStringList missing;
     int tablesMissing = 0;
     for (auto it = expected.begin(); it != expected.end(); ++it) {
-        QStringList present;
-        TStatement info = Prepare(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(it.key()));
-        while (info.step())
-            present << info.text(1);
+        const QStringList present = fTableColumns(db, it.key());
         if (present.isEmpty()) {
             missing << QStringLiteral("table %1").arg(it.key());
             ++tablesMissing;
@@ -100,15 +90,8 @@ QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough)
                 .arg(fProductTitle())
                 .arg(version)
                 .arg(fSchemaVersion());
-        {
-            TStatement check = Prepare(db, thorough ? QStringLiteral("PRAGMA integrity_check")
-                                                    : QStringLiteral("PRAGMA quick_check"));
-            QStringList findings;
-            while (check.step() && findings.size() < 3)
-                findings << check.text(0);
-            if (findings != QStringList{QStringLiteral("ok")})
-                return QStringLiteral("the file is damaged (%1)").arg(findings.join(QStringLiteral("; ")));
-        }
+        if (const QStringList findings = fStorageProblems(db, thorough); !findings.isEmpty())
+            return QStringLiteral("the file is damaged (%1)").arg(findings.join(QStringLiteral("; ")));
         return fMissingTablesAndColumns(db, version);
     } catch (const EDatabaseError& error) {
         return QStringLiteral("the file is damaged, or no database (%1)").arg(error.message());
@@ -116,6 +99,19 @@ QString fDatabaseProblem(const QString& path, bool checkWritable, bool thorough)
 }
 
 void pCheckDatabase() {
+    if (fCompanyOnServer()) {
+        QString problem;
+        try {
+            TDatabase db = OpenCompanyDatabase();
+            problem = fMissingTablesAndColumns(db, fDatabaseVersion(db));
+        } catch (const EDatabaseError& error) {
+            problem = error.message();
+        }
+        if (!problem.isEmpty())
+            throw EDatabaseError(QStringLiteral("The database %1 cannot be used: %2.\n\nNothing was changed.")
+                                     .arg(fCompanyLocation(), problem));
+        return;
+    }
     const QString path = fDatabasePath();
     const QString problem = fDatabaseProblem(path, true);
     if (!problem.isEmpty())

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <memory>
 #include <mutex>
-#include <sqlite3.h>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -42,9 +41,20 @@ TFileIdentity identityOf(const QString& path) {
 struct TKept {
     std::mutex mutex;
     std::unique_ptr<TDatabase> db;
-    QString path;
+    QString place;
     TFileIdentity identity;
 };
+
+// Where the company's data is: the file's path, or the server, database and login.
+QString companyPlace() {
+    if (!fCompanyOnServer())
+        return fDatabasePath();
+    const TrecDbServer& server = fCompanyServer();
+    return QStringLiteral("server\n%1\n%2\n%3\n%4")
+        .arg(server.host)
+        .arg(server.port)
+        .arg(server.database, server.user);
+}
 
 TKept& kept() {
     static TKept instance;
@@ -54,29 +64,33 @@ TKept& kept() {
 // Ends the read transaction. A read has nothing to commit, so this cannot fail for want of a lock;
 // the connection is closed should it fail all the same, so that no read stays open holding the file.
 void endRead(TDatabase& db, TKept& k) {
-    if (sqlite3_exec(db.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    try {
+        Execute(db, QStringLiteral("COMMIT"));
+    } catch (const EDatabaseError&) {
         k.db.reset();
+    }
 }
 } // namespace
 
 void pReadOnListConnection(const std::function<void(TDatabase&)>& read) {
     TKept& k = kept();
     const std::lock_guard lock(k.mutex);
-    const QString path = fDatabasePath();
+    const bool server = fCompanyOnServer();
+    const QString place = companyPlace();
     // Taken before opening: should the file be replaced between the two, the next read sees a
-    // different identity and opens again, never the other way round.
-    const TFileIdentity identity = identityOf(path);
-    if (k.db && (k.path != path || k.identity != identity))
+    // different identity and opens again, never the other way round. A server database has no file.
+    const TFileIdentity identity = server ? TFileIdentity{} : identityOf(place);
+    if (k.db && (k.place != place || k.identity != identity))
         k.db.reset();
     if (!k.db) {
-        auto db = std::make_unique<TDatabase>(path);
-        Execute(*db, QStringLiteral("PRAGMA query_only = ON"));
-        // The list reads the whole table: mapped, its pages come straight from the system's file cache
-        // instead of being copied in by a read() each.
-        Execute(*db, QStringLiteral("PRAGMA mmap_size = 268435456"));
+        auto db = server ? std::make_unique<TDatabase>(fCompanyServer()) : std::make_unique<TDatabase>(place);
+        // The list reads the whole table: on a file, mapped, so that its pages come straight from the
+        // system's file cache instead of being copied in by a read() each.
+        pPrepareForLargeRead(*db);
         pRegisterSearchFold(*db);
+        pMakeReadOnly(*db);
         k.db = std::move(db);
-        k.path = path;
+        k.place = place;
         k.identity = identity;
     }
     TDatabase& db = *k.db;

@@ -1,5 +1,7 @@
 #include "unitSQLite.h"
 
+#include "unitDbEngine.h"
+
 #include "unitAppInfo.h"
 #include "unitListConnection.h"
 
@@ -13,89 +15,35 @@
 
 TDatabase::TDatabase(QString path, bool create) : mPath(std::move(path)), mCreate(create) {}
 
+TDatabase::TDatabase(const TrecDbServer& server) : mServer(server) {}
+
 TDatabase::~TDatabase() {
     close();
 }
 
 TDatabase::TDatabase(TDatabase&& other) noexcept
-    : mPath(std::move(other.mPath)), mCreate(other.mCreate), mDb(other.mDb) {
-    other.mDb = nullptr;
-}
+    : mPath(std::move(other.mPath)), mServer(std::move(other.mServer)), mCreate(other.mCreate),
+      mConnection(std::move(other.mConnection)) {}
 
-sqlite3* TDatabase::handle() {
-    if (mDb)
-        return mDb;
-    int flags = SQLITE_OPEN_READWRITE;
-    if (mCreate)
-        flags |= SQLITE_OPEN_CREATE;
-    const QByteArray utf8 = mPath.toUtf8();
-    const int rc = sqlite3_open_v2(utf8.constData(), &mDb, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message =
-            mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("out of memory");
-        close();
-        throw EDatabaseError(message);
-    }
-    sqlite3_extended_result_codes(mDb, 0);
-    // SQLite waits for another connection's lock itself and never hands back a half-run statement.
-    sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
-    return mDb;
+TDbConnection& TDatabase::connection() {
+    if (!mConnection)
+        mConnection = isServer() ? fConnectPostgres(mServer) : fOpenSQLite(mPath, mCreate);
+    return *mConnection;
 }
 
 void TDatabase::close() {
-    if (mDb) {
-        // close_v2 lets statements that are still alive finalize later without harm.
-        sqlite3_close_v2(mDb);
-        mDb = nullptr;
-    }
+    mConnection.reset();
 }
 
-void TDatabase::raise(const QString& context) {
-    QString message = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("database error");
-    if (!context.isEmpty())
-        message = context + QStringLiteral(": ") + message;
-    throw EDatabaseError(message);
-}
+TStatement::TStatement(TDatabase& db, const QString& sql) : mCursor(db.connection().prepare(sql)) {}
 
-TStatement::TStatement(TDatabase& db, const QString& sql) : mDb(&db) {
-    const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &mStmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(mStmt);
-        mStmt = nullptr;
-        db.raise();
-    }
-    if (!mStmt) // an empty statement text
-        throw EDatabaseError(QStringLiteral("not an SQL statement: ") + sql);
-}
-
-TStatement::~TStatement() {
-    if (mStmt)
-        sqlite3_finalize(mStmt);
-}
+TStatement::~TStatement() = default;
 
 TStatement::TStatement(TStatement&& other) noexcept
-    : mDb(other.mDb), mStmt(other.mStmt), mHasRow(other.mHasRow) {
-    other.mStmt = nullptr;
-}
+    : mCursor(std::move(other.mCursor)), mHasRow(other.mHasRow) {}
 
 void TStatement::bind(int index, const TDbValue& value) {
-    int rc = SQLITE_OK;
-    const auto& v = value.value();
-    if (std::holds_alternative<std::monostate>(v)) {
-        rc = sqlite3_bind_null(mStmt, index);
-    } else if (const auto* i = std::get_if<qint64>(&v)) {
-        rc = sqlite3_bind_int64(mStmt, index, *i);
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        rc = sqlite3_bind_double(mStmt, index, *d);
-    } else {
-        // Empty texts are stored as '' and never as NULL.
-        const QByteArray utf8 = std::get<QString>(v).toUtf8();
-        rc = sqlite3_bind_text(mStmt, index, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()),
-                               SQLITE_TRANSIENT);
-    }
-    if (rc != SQLITE_OK)
-        mDb->raise();
+    mCursor->bind(index, value);
 }
 
 void TStatement::bindAll(std::initializer_list<TDbValue> values) {
@@ -103,52 +51,68 @@ void TStatement::bindAll(std::initializer_list<TDbValue> values) {
 }
 
 bool TStatement::step() {
-    const int rc = sqlite3_step(mStmt);
-    if (rc == SQLITE_ROW) {
-        mHasRow = true;
-        return true;
-    }
     mHasRow = false;
-    if (rc == SQLITE_DONE)
-        return false;
-    // The step's own error text is on the connection once the statement has been reset.
-    sqlite3_reset(mStmt);
-    mDb->raise();
+    mHasRow = mCursor->step();
+    return mHasRow;
 }
 
 void TStatement::reset() {
-    sqlite3_reset(mStmt);
-    sqlite3_clear_bindings(mStmt);
+    mCursor->reset();
     mHasRow = false;
 }
 
 // Reading a column of a query that returned no row gives the empty value, as the settings rows expect.
 QString TStatement::text(int column) const {
-    if (!mHasRow)
-        return QString(QLatin1String(""));
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
-    const int size = sqlite3_column_bytes(mStmt, column);
-    return data ? QString::fromUtf8(data, size) : QString(QLatin1String(""));
+    return mHasRow ? mCursor->text(column) : QString(QLatin1String(""));
+}
+
+QByteArrayView TStatement::utf8(int column) const {
+    return mHasRow ? mCursor->utf8(column) : QByteArrayView();
 }
 
 int TStatement::integer(int column) const {
-    return mHasRow ? sqlite3_column_int(mStmt, column) : 0;
+    return mHasRow ? mCursor->integer(column) : 0;
 }
 
 qint64 TStatement::integer64(int column) const {
-    return mHasRow ? sqlite3_column_int64(mStmt, column) : 0;
+    return mHasRow ? mCursor->integer64(column) : 0;
 }
 
 double TStatement::real(int column) const {
-    return mHasRow ? sqlite3_column_double(mStmt, column) : 0.0;
+    return mHasRow ? mCursor->real(column) : 0.0;
 }
 
 bool TStatement::isNull(int column) const {
-    return !mHasRow || sqlite3_column_type(mStmt, column) == SQLITE_NULL;
+    return !mHasRow || mCursor->isNull(column);
+}
+
+namespace {
+TrecDbServer gCompanyServer;
+}
+
+void pSetCompanyServer(const TrecDbServer& server) {
+    gCompanyServer = server;
+}
+
+const TrecDbServer& fCompanyServer() {
+    return gCompanyServer;
+}
+
+bool fCompanyOnServer() {
+    return gCompanyServer.isSet();
+}
+
+QString fCompanyLocation() {
+    if (!fCompanyOnServer())
+        return fDatabasePath();
+    const QString host = gCompanyServer.host.isEmpty() ? QStringLiteral("localhost") : gCompanyServer.host;
+    return gCompanyServer.port > 0
+               ? QStringLiteral("%1 on %2:%3").arg(gCompanyServer.database, host).arg(gCompanyServer.port)
+               : QStringLiteral("%1 on %2").arg(gCompanyServer.database, host);
 }
 
 TDatabase OpenCompanyDatabase() {
-    return TDatabase(fDatabasePath());
+    return fCompanyOnServer() ? TDatabase(gCompanyServer) : TDatabase(fDatabasePath());
 }
 
 TStatement Prepare(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values) {
@@ -170,7 +134,11 @@ double ColumnReal(const TStatement& statement, int column) {
     return statement.real(column);
 }
 qint64 LastInsertRowId(TDatabase& db) {
-    return sqlite3_last_insert_rowid(db.handle());
+    return db.connection().lastInsertRowId();
+}
+
+qint64 ChangedRows(TDatabase& db) {
+    return db.connection().changedRows();
 }
 
 namespace {
@@ -182,10 +150,7 @@ void Vacuum(TDatabase& db) {
         throw EDatabaseError(QStringLiteral("database or disk is full"));
     // Compaction rewrites and shortens the file: no connection of this program stays open on it.
     pCloseListConnection();
-    // The rewrite also switches a file that an upgrade could not yet switch (a full disk) to
-    // incremental auto-vacuum, which every file of this version has.
-    Execute(db, QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
-    Execute(db, QStringLiteral("VACUUM"));
+    db.connection().vacuum();
 }
 
 void pSetCompactionFaultForTest(bool fail) {
@@ -196,9 +161,7 @@ void IncrementalVacuum(TDatabase& db) {
     if (gCompactionFault)
         throw EDatabaseError(QStringLiteral("database or disk is full"));
     pCloseListConnection();
-    TStatement statement = Prepare(db, QStringLiteral("PRAGMA incremental_vacuum"));
-    while (statement.step()) {
-    }
+    db.connection().incrementalVacuum();
 }
 
 void Close(TDatabase& db) {
@@ -211,23 +174,56 @@ void Execute(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> 
 }
 
 TTransaction::TTransaction(TDatabase& db) : mDb(db) {
-    Execute(mDb, QStringLiteral("BEGIN IMMEDIATE"));
+    mDb.connection().begin();
 }
 
 TTransaction::~TTransaction() {
-    if (mOpen && mDb.isOpen()) {
-        // Never throws from a destructor: a failed rollback leaves SQLite to roll back on close.
-        sqlite3_exec(mDb.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    // A failed rollback leaves the engine to roll back when the connection closes.
+    if (mOpen && mDb.isOpen())
+        mDb.connection().rollbackQuietly();
 }
 
 void TTransaction::commit() {
-    Execute(mDb, QStringLiteral("COMMIT"));
+    mDb.connection().commit();
     mOpen = false;
 }
 
+int fStoredSchemaVersion(TDatabase& db) {
+    return db.connection().schemaVersion();
+}
+
+void pStoreSchemaVersion(TDatabase& db, int version) {
+    db.connection().setSchemaVersion(version);
+}
+
+QStringList fTableNames(TDatabase& db) {
+    return db.connection().tableNames();
+}
+
+QStringList fTableColumns(TDatabase& db, const QString& table) {
+    return db.connection().tableColumns(table);
+}
+
+QStringList fStorageProblems(TDatabase& db, bool thorough) {
+    return db.connection().storageProblems(thorough);
+}
+
+void pPrepareNewDatabase(TDatabase& db) {
+    db.connection().prepareNewDatabase();
+}
+
+void pPrepareForLargeRead(TDatabase& db) {
+    db.connection().prepareForLargeRead();
+}
+
+void pMakeReadOnly(TDatabase& db) {
+    db.connection().makeReadOnly();
+}
+
 void BackupDatabase(TDatabase& source, const QString& targetPath) {
-    sqlite3* from = source.handle();
+    sqlite3* from = fSQLiteHandle(source);
+    if (!from)
+        throw EFileCopyError(0, QStringLiteral("a company on a server is not copied into a file here"));
     // A fresh file of a unique name beside the target, only the owner may read it.
     QTemporaryFile part(QFileInfo(targetPath)
                             .absoluteDir()

@@ -1,17 +1,32 @@
 #pragma once
-// Thin RAII layer over SQLite's C interface. Every operation opens its own connection, runs its
-// statements with bound values and closes again. Failures raise EDatabaseError with the engine's text.
-// A file that another connection holds locked is waited for up to kBusyTimeoutMs before that.
+// Thin RAII layer over the database engine: a SQLite file, or a database on a PostgreSQL server. Every
+// operation opens its own connection, runs its statements with bound values and closes again; the one
+// exception is the saved-documents list's kept read connection (unitListConnection). Failures
+// raise EDatabaseError with the engine's text. A row that another connection holds locked is waited for
+// up to kBusyTimeoutMs before that. SQL text is written once for both engines, with ? for each value;
+// what differs between them is mapped by the engine (unitDbEngine.h), and nowhere else.
 
 #include "unitDataEncoding.h"
 #include "unitErrors.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
+#include <memory>
 #include <variant>
 
-struct sqlite3;
-struct sqlite3_stmt;
+class TDbConnection;
+class TDbCursor;
+
+// A company database on a PostgreSQL server. No password: the client library reads it from
+// PostgreSQL's own password file.
+struct TrecDbServer {
+    QString host; // a host name, or the folder of a local socket
+    int port = 0; // 0: the server's usual port
+    QString database;
+    QString user; // empty: the login name
+    bool isSet() const { return !database.isEmpty(); }
+};
 
 // One bound value. Booleans and dates become the stored texts; reals are rounded to what their
 // 15-digit text reads back as.
@@ -24,7 +39,7 @@ public:
     TDbValue(const char* value) : mValue(QString::fromUtf8(value)) {}
     TDbValue(bool value) : mValue(fBoolToDb(value)) {}
     TDbValue(const QDate& value) : mValue(fDateToDb(value)) {}
-    // SQL's NULL: for a key that SQLite is to choose.
+    // SQL's NULL: for a key that the engine is to choose.
     static TDbValue null() { return TDbValue(); }
     const std::variant<std::monostate, qint64, double, QString>& value() const { return mValue; }
 
@@ -39,22 +54,26 @@ class TDatabase {
 public:
     // The file is opened on first use, read-write; it is created only when create is true.
     explicit TDatabase(QString path, bool create = false);
+    // A database on a server, connected to on first use.
+    explicit TDatabase(const TrecDbServer& server);
     ~TDatabase();
     TDatabase(TDatabase&& other) noexcept;
     TDatabase(const TDatabase&) = delete;
     TDatabase& operator=(const TDatabase&) = delete;
     TDatabase& operator=(TDatabase&&) = delete;
 
-    sqlite3* handle(); // opens the file if needed
-    const QString& path() const { return mPath; }
-    bool isOpen() const { return mDb != nullptr; }
+    TDbConnection& connection();                  // opens the file or connects if needed
+    const QString& path() const { return mPath; } // of a file; empty on a server
+    const TrecDbServer& server() const { return mServer; }
+    bool isServer() const { return mServer.isSet(); }
+    bool isOpen() const { return mConnection != nullptr; }
     void close();
-    [[noreturn]] void raise(const QString& context = {});
 
 private:
     QString mPath;
+    TrecDbServer mServer;
     bool mCreate = false;
-    sqlite3* mDb = nullptr;
+    std::unique_ptr<TDbConnection> mConnection;
 };
 
 class TStatement {
@@ -78,16 +97,26 @@ public:
     void reset(); // ready to run again with new bindings
     bool hasRow() const { return mHasRow; }
     QString text(int column) const;
+    // A text column's UTF-8 bytes as stored, valid until the next step; no data for NULL. For reading
+    // many rows where a text repeats, without decoding it each time.
+    QByteArrayView utf8(int column) const;
     int integer(int column) const;
     qint64 integer64(int column) const;
     double real(int column) const;
     bool isNull(int column) const;
 
 private:
-    TDatabase* mDb;
-    sqlite3_stmt* mStmt = nullptr;
+    std::unique_ptr<TDbCursor> mCursor;
     bool mHasRow = false;
 };
+
+// Where the company's data is kept: a server database once one is named, the file at fDatabasePath
+// otherwise (the default).
+void pSetCompanyServer(const TrecDbServer& server);
+const TrecDbServer& fCompanyServer();
+bool fCompanyOnServer();
+// The company database as messages name it: the file's path, or the database and its server.
+QString fCompanyLocation();
 
 // The access routines, by their usual names.
 TDatabase OpenCompanyDatabase();
@@ -97,6 +126,8 @@ QString ColumnText(const TStatement& statement, int column);
 int ColumnInteger(const TStatement& statement, int column);
 double ColumnReal(const TStatement& statement, int column);
 qint64 LastInsertRowId(TDatabase& db);
+// How many rows the last INSERT, UPDATE or DELETE on this connection changed.
+qint64 ChangedRows(TDatabase& db);
 // Rewrites the whole file compactly (the closing sequence does it), in incremental auto-vacuum mode.
 // Needs free disk space about the size of the file.
 void Vacuum(TDatabase& db);
@@ -114,6 +145,21 @@ void pRenameOver(const QString& from, const QString& to);
 // to false.
 void pSetCompactionFaultForTest(bool fail);
 void Close(TDatabase& db);
+
+// What the program asks of a database's own make-up, the same on both engines.
+// The schema version the database holds; 0 when none was ever set.
+int fStoredSchemaVersion(TDatabase& db);
+void pStoreSchemaVersion(TDatabase& db, int version);
+QStringList fTableNames(TDatabase& db);
+QStringList fTableColumns(TDatabase& db, const QString& table); // empty when there is no such table
+// What a check of the stored pages finds wrong; empty when all is well.
+QStringList fStorageProblems(TDatabase& db, bool thorough);
+// Before the first table of a new database.
+void pPrepareNewDatabase(TDatabase& db);
+// For a connection that reads a whole large table and writes nothing.
+void pPrepareForLargeRead(TDatabase& db);
+// Every write on this connection fails from now on.
+void pMakeReadOnly(TDatabase& db);
 
 // A statement that changes data: prepared, bound and stepped once.
 void Execute(TDatabase& db, const QString& sql, std::initializer_list<TDbValue> values = {});

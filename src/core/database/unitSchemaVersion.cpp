@@ -28,7 +28,7 @@ void incrementalAutoVacuum(TDatabase& db) {
                                    "Nothing was lost and the program works as before; the file will be "
                                    "compacted at a later close of the program, once the disk has enough "
                                    "free space.")
-                        .arg(fDatabasePath(), error.message()));
+                        .arg(fCompanyLocation(), error.message()));
     }
 }
 
@@ -50,7 +50,7 @@ void uniqueDocumentNumbers(TDatabase& db) {
                 "they are, and the program works as before, but document numbers are not yet guarded against "
                 "doubles. Restore a backup made before the doubles came in, or keep this file and "
                 "this notice will come at every start.")
-                .arg(doubles.join(QStringLiteral(", ")), fDatabasePath()));
+                .arg(doubles.join(QStringLiteral(", ")), fCompanyLocation()));
     Execute(db, QStringLiteral("DROP INDEX IF EXISTS idxInvHeaderNumber"));
     Execute(db, QStringLiteral("CREATE UNIQUE INDEX idxInvHeaderNumber ON tblInvHeader (intInvNumber)"));
 }
@@ -170,14 +170,11 @@ const QList<TrecUpgradeStep>& fUpgradeSteps() {
 }
 
 int fDatabaseVersion(TDatabase& db) {
-    TStatement q = Prepare(db, QStringLiteral("PRAGMA user_version"));
-    q.step();
-    return std::max(1, q.integer(0));
+    return std::max(1, fStoredSchemaVersion(db));
 }
 
 void pSetDatabaseVersion(TDatabase& db, int version) {
-    // PRAGMA takes no bound values; the number is ours, never outside input.
-    Execute(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    pStoreSchemaVersion(db, version);
 }
 
 void pUpgradeDatabase() {
@@ -185,11 +182,7 @@ void pUpgradeDatabase() {
     {
         // Only a database of this program is carried forward; any other file is left as it is for
         // the start-up to report.
-        TStatement q =
-            Prepare(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
-                                       "name = 'tblCompanyInvData'"));
-        q.step();
-        if (q.integer(0) == 0)
+        if (fTableColumns(db, QStringLiteral("tblCompanyInvData")).isEmpty())
             return;
     }
     const int version = fDatabaseVersion(db);
@@ -198,7 +191,7 @@ void pUpgradeDatabase() {
             QStringLiteral("The database %1 was written by a newer version of %2 (database version %3; this "
                            "program reads up to version %4). It was left unchanged. Use the newer program, "
                            "or restore a backup made with this one.")
-                .arg(fDatabasePath(), fProductTitle())
+                .arg(fCompanyLocation(), fProductTitle())
                 .arg(version)
                 .arg(fSchemaVersion()));
     std::optional<TSavingForm> progress;

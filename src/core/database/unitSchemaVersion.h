@@ -30,7 +30,7 @@ struct TrecUpgradeStep {
 // Every step, in order of their versions.
 const QList<TrecUpgradeStep>& fUpgradeSteps();
 
-// The version stored in the file (PRAGMA user_version); 0, no version, reads as 1.
+// The version stored in the database; 0, no version, reads as 1.
 int fDatabaseVersion(TDatabase& db);
 // Writes the version into the file (inside the caller's transaction, if any).
 void pSetDatabaseVersion(TDatabase& db, int version);

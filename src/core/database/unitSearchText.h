@@ -1,7 +1,7 @@
 #pragma once
-// Searching by a typed beginning, as every list of the program does it. SQLite's own UPPER and LIKE
-// fold only a to z; the searches register SEARCHFOLD on their connection so that "zoë" finds "Zoë"
-// and "ÑÚ" finds "Ñúñez", and the typed text is bound, never written into the statement.
+// Searching by a typed beginning, as every list of the program does it. SQL's own UPPER and LIKE
+// fold only a to z (SQLite); the searches register SEARCHFOLD on their connection so that "zoë" finds
+// "Zoë" and "ÑÚ" finds "Ñúñez", and the typed text is bound, never written into the statement.
 
 #include <QString>
 

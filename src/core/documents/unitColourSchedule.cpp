@@ -8,8 +8,6 @@
 #include <QDate>
 #include <QHash>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 QList<TSheetColours> gSheetColours;
@@ -162,7 +160,7 @@ QList<TSheetColours> fReadColours(TDatabase& db, int invNumber) {
 
 bool fWriteColours(TDatabase& db, int invNumber, const QList<TSheetColours>& colours, int sheetCount) {
     Execute(db, QStringLiteral("DELETE FROM tblColourSchedule WHERE intInvNumber = ?;"), {invNumber});
-    const bool removed = sqlite3_changes(db.handle()) > 0;
+    const bool removed = ChangedRows(db) > 0;
     TStatement insert(db,
                       QStringLiteral("INSERT INTO tblColourSchedule(intInvNumber,%1)VALUES(?,?,?,?,?,?,?,?);")
                           .arg(kColumns));

@@ -60,8 +60,8 @@ std::vector<TrecBuildStatement> fMailTablesStatements() {
     return {{QStringLiteral("CREATE TABLE IF NOT EXISTS tblMailSettings (intMailSettingsID INTEGER PRIMARY "
                             "KEY, strMailSubject TEXT, strMailBody TEXT);"),
              {}},
-            {QStringLiteral("INSERT OR IGNORE INTO tblMailSettings (intMailSettingsID,strMailSubject,"
-                            "strMailBody) VALUES (?,?,?);"),
+            {QStringLiteral("INSERT INTO tblMailSettings (intMailSettingsID,strMailSubject,strMailBody) "
+                            "VALUES (?,?,?) ON CONFLICT DO NOTHING;"),
              {1, defaults.subject, defaults.body}},
             // One row per customer that has an address, keyed by the customer's row.
             {QStringLiteral("CREATE TABLE IF NOT EXISTS tblCustomerEmail (intCustomerID INTEGER PRIMARY KEY, "
@@ -104,8 +104,9 @@ void pSaveMailTemplates(const TrecMailTemplates& templates) {
     TDatabase db = OpenCompanyDatabase();
     Execute(db,
             QStringLiteral(
-                "INSERT OR REPLACE INTO tblMailSettings (intMailSettingsID,strMailSubject,strMailBody) "
-                "VALUES (1,?,?);"),
+                "INSERT INTO tblMailSettings (intMailSettingsID,strMailSubject,strMailBody) VALUES (1,?,?) "
+                "ON CONFLICT (intMailSettingsID) DO UPDATE SET strMailSubject = excluded.strMailSubject, "
+                "strMailBody = excluded.strMailBody;"),
             {templates.subject, templates.body});
 }
 

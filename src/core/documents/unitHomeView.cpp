@@ -133,8 +133,8 @@ QString fHomeDocumentsSql() {
         "h.strInvTotal,a.strSentDate,a.strAcceptedDate,a.strFollowUpDate "
         "FROM tblInvHeader h LEFT JOIN tblEstimateAnswer a ON a.intInvNumber = h.intInvNumber "
         "WHERE (UPPER(h.strInvName) IN ('WORK ORDER','CHANGE ORDER') "
-        "OR (UPPER(h.strInvName) = 'ESTIMATE' AND IFNULL(a.strDeclinedDate,'') = '') "
-        "OR (UPPER(h.strInvName) = 'INVOICE' AND h.strPaidInFull = 0 AND h.strRecurring = 0));");
+        "OR (UPPER(h.strInvName) = 'ESTIMATE' AND COALESCE(a.strDeclinedDate,'') = '') "
+        "OR (UPPER(h.strInvName) = 'INVOICE' AND h.strPaidInFull = '0' AND h.strRecurring = '0'));");
 }
 
 QString fHomeLedgerSql() {

@@ -18,7 +18,6 @@
 #include "unitTaxAndTotals.h"
 #include "unitVariables.h"
 
-#include <sqlite3.h>
 #include <vector>
 
 QStringList gInvoiceTypeNames;
@@ -311,7 +310,7 @@ void insertSavedPrices(TDatabase& db, int number, const QList<qint64>& keys = {}
 // Deletes and tells whether any row went, so the file is compacted only when it can shrink.
 bool deleteRows(TDatabase& db, const QString& sql, int number) {
     Execute(db, sql, {number});
-    return sqlite3_changes(db.handle()) > 0;
+    return ChangedRows(db) > 0;
 }
 
 const QString kDeleteHeader = QStringLiteral("DELETE FROM tblInvHeader WHERE intInvNumber = ?;");

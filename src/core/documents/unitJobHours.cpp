@@ -165,7 +165,8 @@ void pSaveProductionRate(TDatabase& db, int item, qint64 rate) {
                                 .arg(fRateText(rate), fRateLimitsText()));
     Execute(
         db,
-        QStringLiteral("INSERT OR REPLACE INTO tblProductionRate (intPrcItemNumID, intRate) VALUES (?, ?);"),
+        QStringLiteral("INSERT INTO tblProductionRate (intPrcItemNumID, intRate) VALUES (?, ?) ON CONFLICT "
+                       "(intPrcItemNumID) DO UPDATE SET intRate = excluded.intRate;"),
         {item, rate});
 }
 
@@ -210,8 +211,10 @@ void pSaveCrewSettings(const TrecCrewSettings& crew) {
     {
         TTransaction transaction(db);
         Execute(db,
-                QStringLiteral("INSERT OR REPLACE INTO tblCrewSettings (intCrewSettingsID, intCrewSize, "
-                               "intHoursADay, strPrintHoursOnWO) VALUES (1, ?, ?, ?);"),
+                QStringLiteral("INSERT INTO tblCrewSettings (intCrewSettingsID, intCrewSize, intHoursADay, "
+                               "strPrintHoursOnWO) VALUES (1, ?, ?, ?) ON CONFLICT (intCrewSettingsID) DO "
+                               "UPDATE SET intCrewSize = excluded.intCrewSize, intHoursADay = "
+                               "excluded.intHoursADay, strPrintHoursOnWO = excluded.strPrintHoursOnWO;"),
                 {crew.crewSize, crew.hoursADay, crew.printHoursOnWorkOrder});
         transaction.commit();
     }
@@ -234,13 +237,13 @@ std::vector<TrecBuildStatement> fJobHoursStatements() {
         "INTEGER);");
     const TProductionRates defaults = fDefaultProductionRates();
     for (int item = 1; item <= kRateItemCount; ++item)
-        add("INSERT OR IGNORE INTO tblProductionRate (intPrcItemNumID, intRate) VALUES (?, ?);",
+        add("INSERT INTO tblProductionRate (intPrcItemNumID, intRate) VALUES (?, ?) ON CONFLICT DO NOTHING;",
             {item, defaults[std::size_t(item)]});
     add("CREATE TABLE IF NOT EXISTS tblCrewSettings (intCrewSettingsID INTEGER PRIMARY KEY, intCrewSize "
         "INTEGER, intHoursADay INTEGER, strPrintHoursOnWO TEXT);");
     const TrecCrewSettings crew;
-    add("INSERT OR IGNORE INTO tblCrewSettings (intCrewSettingsID, intCrewSize, intHoursADay, "
-        "strPrintHoursOnWO) VALUES (1, ?, ?, ?);",
+    add("INSERT INTO tblCrewSettings (intCrewSettingsID, intCrewSize, intHoursADay, strPrintHoursOnWO) "
+        "VALUES (1, ?, ?, ?) ON CONFLICT DO NOTHING;",
         {crew.crewSize, crew.hoursADay, crew.printHoursOnWorkOrder});
     return statements;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 const QString kRecurringInvoices =
-    QStringLiteral("FROM tblInvHeader WHERE strRecurring <> 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
+    QStringLiteral("FROM tblInvHeader WHERE strRecurring <> '0' AND UPPER(strInvName) LIKE 'INVOICE%'");
 } // namespace
 
 QList<int> fRecurringInvoiceNumbers() {

@@ -8,7 +8,6 @@
 #include "unitSearchText.h"
 
 #include <algorithm>
-#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -125,8 +124,8 @@ TCondition conditionsOf(TMaintenanceType type, const QString& entry, const QStri
             parts << textSearch(entry, typed);
         return allOf(parts);
     };
-    const TCondition unpaid = plain("strPaidInFull = 0");
-    const TCondition notRecurring = plain("strRecurring = 0");
+    const TCondition unpaid = plain("strPaidInFull = '0'");
+    const TCondition notRecurring = plain("strRecurring = '0'");
     switch (type) {
     case mtViewAll:
     case mtDelete:
@@ -161,16 +160,9 @@ TCondition conditionsOf(TMaintenanceType type, const QString& entry, const QStri
         return withSearch({notRecurring, unpaid, kindIs(kInvoice)});
     case mtRecurringRemove:
     case mtRecurringView:
-        return withSearch({plain("strRecurring <> 0"), kindIs(kInvoice)});
+        return withSearch({plain("strRecurring <> '0'"), kindIs(kInvoice)});
     }
     return {};
-}
-
-// A text column as TStatement::text reads it.
-QString columnText(sqlite3_stmt* stmt, int column) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    const int size = sqlite3_column_bytes(stmt, column);
-    return data ? QString::fromUtf8(data, size) : QString(QLatin1String(""));
 }
 
 // The text of a column that often repeats from row to row (the kinds, the company names that are
@@ -181,72 +173,17 @@ struct TRepeatedText {
     bool known = false;
     bool wasNull = false;
 
-    const QString& of(sqlite3_stmt* stmt, int column) {
-        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const int size = sqlite3_column_bytes(stmt, column);
-        const QByteArrayView now(data, data ? size : 0);
-        if (!known || wasNull != !data || now != QByteArrayView(bytes)) {
-            text = data ? QString::fromUtf8(data, size) : QString(QLatin1String(""));
+    const QString& of(const TStatement& statement, int column) {
+        const QByteArrayView now = statement.utf8(column);
+        const bool isNull = now.data() == nullptr;
+        if (!known || wasNull != isNull || now != QByteArrayView(bytes)) {
+            text = isNull ? QString(QLatin1String("")) : QString::fromUtf8(now);
             bytes = now.toByteArray();
-            wasNull = !data;
+            wasNull = isNull;
             known = true;
         }
         return text;
     }
-};
-
-// The list's query, prepared and stepped on the connection directly, so that its rows are read
-// straight from the engine.
-class TListStatement {
-public:
-    TListStatement(TDatabase& database, const QString& sql) : mDb(database) {
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(mDb.handle(), utf8.constData(), int(utf8.size()), &mStmt, nullptr) !=
-            SQLITE_OK)
-            mDb.raise();
-    }
-    ~TListStatement() { sqlite3_finalize(mStmt); }
-    TListStatement(const TListStatement&) = delete;
-    TListStatement& operator=(const TListStatement&) = delete;
-
-    sqlite3_stmt* handle() const { return mStmt; }
-
-    void bindAll(const std::vector<TDbValue>& values) {
-        int index = 1;
-        for (const TDbValue& value : values) {
-            int rc = SQLITE_OK;
-            const auto& v = value.value();
-            if (const auto* i = std::get_if<qint64>(&v)) {
-                rc = sqlite3_bind_int64(mStmt, index, *i);
-            } else if (const auto* d = std::get_if<double>(&v)) {
-                rc = sqlite3_bind_double(mStmt, index, *d);
-            } else if (const auto* text = std::get_if<QString>(&v)) {
-                // Empty texts are bound as '' and never as NULL, as everywhere.
-                const QByteArray utf8 = text->toUtf8();
-                rc = sqlite3_bind_text(mStmt, index, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()),
-                                       SQLITE_TRANSIENT);
-            } else {
-                rc = sqlite3_bind_null(mStmt, index);
-            }
-            if (rc != SQLITE_OK)
-                mDb.raise();
-            ++index;
-        }
-    }
-
-    bool step() {
-        const int rc = sqlite3_step(mStmt);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        sqlite3_reset(mStmt);
-        mDb.raise();
-    }
-
-private:
-    TDatabase& mDb;
-    sqlite3_stmt* mStmt = nullptr;
 };
 
 } // namespace
@@ -294,34 +231,33 @@ QList<TrecSavedDocumentRow> fQuerySavedInvoices(TMaintenanceType type, const QSt
         sql += QStringLiteral(" WHERE ") + where.sql;
     QList<TrecSavedDocumentRow> rows;
     // The list is read on every keystroke of a search: on the one connection kept open for it, which
-    // spares opening the file, reading its schema and mapping it anew each time.
+    // spares opening the file (or connecting to the server), reading its schema and mapping it anew.
     pReadOnListConnection([&](TDatabase& db) {
         {
             // Room for every document at once: growing a list of thousands of rows step by step copies
-            // it again and again. The largest row id bounds the count (deleted rows leave gaps), read
+            // it again and again. The largest row key bounds the count (deleted rows leave gaps), read
             // from the table's key alone; memory reserved for rows a search leaves out is never touched.
-            TStatement last(db, QStringLiteral("SELECT max(rowid) FROM tblInvHeader"));
+            TStatement last(db, QStringLiteral("SELECT max(intInvDataHeaderID) FROM tblInvHeader"));
             if (last.step())
                 rows.reserve(qsizetype(std::clamp<qint64>(last.integer64(0), 0, 1 << 20)));
         }
-        TListStatement q(db, sql);
+        TStatement q(db, sql);
         q.bindAll(where.values);
-        sqlite3_stmt* const stmt = q.handle();
         TRepeatedText companies;
         TRepeatedText kinds;
         const QString paid = QStringLiteral("Paid");
         const QString recurring = QStringLiteral("Recurring");
         while (q.step()) {
             TrecSavedDocumentRow& row = rows.emplace_back();
-            row.intInvNumber = sqlite3_column_int(stmt, 0);
-            row.strCustCmpnyName = companies.of(stmt, 1);
-            row.strCustFullName = columnText(stmt, 2);
-            row.strInvName = kinds.of(stmt, 3);
-            row.strInvTotal = columnText(stmt, 5);
+            row.intInvNumber = q.integer(0);
+            row.strCustCmpnyName = companies.of(q, 1);
+            row.strCustFullName = q.text(2);
+            row.strInvName = kinds.of(q, 3);
+            row.strInvTotal = q.text(5);
             // The flags are "-1" and "0": any integer other than 0 is set.
-            if (sqlite3_column_int(stmt, 4) != 0)
+            if (q.integer(4) != 0)
                 row.info = paid;
-            else if (sqlite3_column_int(stmt, 6) != 0)
+            else if (q.integer(6) != 0)
                 row.info = recurring;
         }
     });

@@ -145,7 +145,7 @@ QStringList TPlannerFeed::fRow(int row) {
     TStatement q = Prepare(db,
                            S("SELECT strActStartDateTime,strActEndDateTime,strActivity,strActNote FROM "
                              "tblPlanner WHERE intActID = ?;"),
-                           {listRow.subItem(10)});
+                           {listRow.subItem(10).toLongLong()}); // a key, compared as a number on every engine
     Step(q);
     const QString start = ColumnText(q, 0);
     const QString end = ColumnText(q, 1);
