@@ -160,7 +160,12 @@ void fillCompany() {
     customer.strCustNotes = QStringLiteral("Gate code \"4711\"\r\nDog: friendly");
     customer.strCustEmail = QStringLiteral("zoe@example.com");
     customer.intCustDiscount = 7;
+    // A customer deleted before the last one leaves a gap in the keys: they come over as they are.
+    TrecCustomer gone;
+    gone.strCustLastName = QStringLiteral("Gone");
+    const int goneId = fSaveCustomer(gone);
     fSaveCustomer(customer);
+    pDeleteCustomer(goneId);
     pSavePriceItem(1, 0.23, 0.11, false, 0);
 
     pStartDocument(kEstimate, QStringLiteral("3/15/2011"));

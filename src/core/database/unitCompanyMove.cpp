@@ -240,8 +240,8 @@ void pCheckTable(TDatabase& source, TDatabase& copy, const TrecTableLayout& tabl
                 continue;
             const int keyColumn = int(table.columns.indexOf(table.key));
             throw EDatabaseError(
-                QStringLiteral("the value of %1 in the row %2 of the table %3 is %4 in %5 but %6 in %7; "
-                               "the other database cannot keep it as it is")
+                QStringLiteral("the value of %1 in the row %2 of the table %3 is %4 in %5 but %6 in %7, "
+                               "which cannot keep it as it is")
                     .arg(table.columns.at(c), one.text(keyColumn), table.name, fShown(one, c),
                          fNameOf(source), fShown(other, c), fNameOf(copy)));
         }
