@@ -374,8 +374,8 @@ void pBackupServerDatabase(TDatabase& source, const QString& targetPath) {
         // Every table as it stood at one moment, while others go on working.
         TReadSnapshot snapshot(source);
         if (const QString problem = fSourceProblem(source, schema); !problem.isEmpty())
-            throw EDatabaseError(
-                QStringLiteral("%1 cannot be copied into a file: %2.").arg(fNameOf(source), problem));
+            throw EDatabaseError(QStringLiteral("The company in %1 cannot be copied into a file: %2.")
+                                     .arg(fNameOf(source), problem));
         TDatabase file(part.fileName());
         // The file is made as a new company file is: prepared before its first table, built in one
         // transaction.
