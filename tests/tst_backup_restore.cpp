@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "unitAppInfo.h"
 #include "unitAppSettings.h"
+#include "unitBackupRestore.h"
 #include "unitBackupRestoreData.h"
 #include "unitClock.h"
 #include "unitCompanyData.h"
@@ -80,6 +81,7 @@ private slots:
     void restore_data();
     void restore();
     void restoreCancelled();
+    void restoreOfACompanyOnAServerIsRefusedFirst();
     void everyRestoreKeepsWhatItReplaced();
     void startRemovesWhatAStoppedCopyLeft();
     void backupOntoAFullDiskLeavesNothing();
@@ -299,6 +301,23 @@ void TestBackupRestore::restoreCancelled() {
              QStringList());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
     main.close();
+}
+
+void TestBackupRestore::restoreOfACompanyOnAServerIsRefusedFirst() {
+    TTestDataFolder folder;
+    const QString before = TTestDataFolder::dumpDatabase();
+    // Nothing connects to it: the refusal comes before any file is asked for (the seam fails the test
+    // for a file dialog without an answer).
+    pSetCompanyServer({QStringLiteral("db.example.com"), 0, QStringLiteral("company"), {}});
+    const auto back = qScopeGuard([] { pSetCompanyServer({}); });
+    pRestoreCompanyData();
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company on db.example.com")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("Nothing was changed")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    pSetCompanyServer({});
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
 }
 
 void TestBackupRestore::everyRestoreKeepsWhatItReplaced() {

@@ -3,6 +3,7 @@
 #include "unitDbEngine.h"
 
 #include "unitAppInfo.h"
+#include "unitCompanyMove.h"
 #include "unitListConnection.h"
 
 #include <QDir>
@@ -188,6 +189,15 @@ void TTransaction::commit() {
     mOpen = false;
 }
 
+TReadSnapshot::TReadSnapshot(TDatabase& db) : mDb(db) {
+    mDb.connection().beginSnapshot();
+}
+
+TReadSnapshot::~TReadSnapshot() {
+    if (mDb.isOpen())
+        mDb.connection().endSnapshot();
+}
+
 int fStoredSchemaVersion(TDatabase& db) {
     return db.connection().schemaVersion();
 }
@@ -221,9 +231,11 @@ void pMakeReadOnly(TDatabase& db) {
 }
 
 void BackupDatabase(TDatabase& source, const QString& targetPath) {
+    if (source.isServer()) {
+        pBackupServerDatabase(source, targetPath);
+        return;
+    }
     sqlite3* from = fSQLiteHandle(source);
-    if (!from)
-        throw EFileCopyError(0, QStringLiteral("a company on a server is not copied into a file here"));
     // A fresh file of a unique name beside the target, only the owner may read it.
     QTemporaryFile part(QFileInfo(targetPath)
                             .absoluteDir()
