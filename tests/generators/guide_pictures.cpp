@@ -138,10 +138,14 @@ void TGuidePictures::pictures() {
         picture(&customers, QStringLiteral("customers"));
     }
     {
-        // Filled in as the office computer's server is named; stored for the next start.
+        // Filled in as the office computer's server is named, on a computer whose data folder is where
+        // a user's is (not the temporary folder of this run).
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/home/pat/.local/share");
         TfrmCompanyServer server;
         server.show();
         QApplication::processEvents();
+        qputenv("XDG_DATA_HOME", data);
         for (const auto& [name, text] :
              {std::pair{"txtServerHost", "office-pc"}, std::pair{"txtServerDatabase", "painters"},
               std::pair{"txtServerUser", "painter"}})
