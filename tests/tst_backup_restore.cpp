@@ -80,6 +80,7 @@ private slots:
     void restore_data();
     void restore();
     void restoreCancelled();
+    void restoreOfACompanyOnAServerIsRefusedFirst();
     void everyRestoreKeepsWhatItReplaced();
     void startRemovesWhatAStoppedCopyLeft();
     void backupOntoAFullDiskLeavesNothing();
@@ -298,6 +299,22 @@ void TestBackupRestore::restoreCancelled() {
     QCOMPARE(QDir(QFileInfo(fDatabasePath()).absolutePath()).entryList({QStringLiteral("*.before-restore*")}),
              QStringList());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
+    main.close();
+}
+
+void TestBackupRestore::restoreOfACompanyOnAServerIsRefusedFirst() {
+    TTestDataFolder folder;
+    TfrmMain main;
+    // Nothing connects to it: the refusal comes before any file is asked for (the seam fails the test
+    // for a file dialog without an answer).
+    pSetCompanyServer({QStringLiteral("db.example.com"), 0, QStringLiteral("company"), {}});
+    const auto back = qScopeGuard([] { pSetCompanyServer({}); });
+    trigger(main, "actRestoreCompanyData");
+    QCOMPARE(MessageBoxSeam::shown().size(), 1);
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company on db.example.com")),
+             qPrintable(MessageBoxSeam::lastShown()));
+    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("Nothing was changed")),
+             qPrintable(MessageBoxSeam::lastShown()));
     main.close();
 }
 

@@ -72,7 +72,21 @@ void keepDatabase(const QString& kept) {
 }
 } // namespace
 
+QString fRestoreOnServerRefusal() {
+    return QStringLiteral(
+               "The company is kept in the database %1, shared by everyone who works in it, so Restore does "
+               "not put a backup in its place. To work with a backup on this computer alone, set the company "
+               "back to the company file in Maintenance, start the program again and restore the backup "
+               "there. To put a backup on the server, restore it into the company file and move that company "
+               "to a new, empty database on the server.\n\nNothing was changed.")
+        .arg(fCompanyLocation());
+}
+
 QString pRestoreCompanyDataFrom(const QString& path) {
+    // Replacing a company that others work in, and what they saved since the backup, is not done from
+    // one desk.
+    if (fCompanyOnServer())
+        throw EPainterError(fRestoreOnServerRefusal());
     if (sameFile(path, fDatabasePath()))
         throw EPainterError(
             QStringLiteral("This is the company database itself; choose a backup to restore."));

@@ -5,8 +5,9 @@
 #include <QDate>
 #include <QString>
 
-// A consistent copy of the database in the folder under its own name, replacing a file of that name.
-// Returns the path written; EFileCopyError when the copy fails (an earlier backup there stays whole).
+// A consistent copy of the database in the folder under its own name, replacing a file of that name;
+// of a company on a server too, as a company file. Returns the path written; EFileCopyError when the
+// copy fails (an earlier backup there stays whole).
 QString fBackupCompanyDataTo(const QString& folder);
 
 // Puts the file in place of the company database. Only a whole database of this program, not newer
@@ -16,7 +17,11 @@ QString fBackupCompanyDataTo(const QString& folder);
 // older file is upgraded; the settings cache is read again. Returns where the replaced database was
 // kept. EPainterError with the reason, and the current database untouched, when the file is refused;
 // when its upgrade fails, the very file that was there is put back.
+// A company on a server is never replaced by a restore (EPainterError with fRestoreOnServerRefusal).
 QString pRestoreCompanyDataFrom(const QString& path);
+// Why Restore does not replace a company on a server, and the ways to go back to the file or to put a
+// backup on the server.
+QString fRestoreOnServerRefusal();
 
 // The daily copies: <data folder>/backups/yyyy-MM-dd/painter7.db, one per day (a later close the same
 // day replaces it), the newest fourteen kept; each can be restored as it is. Returns the path written.

@@ -39,6 +39,9 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollbackQuietly() noexcept = 0; // never throws: a destructor calls it
+    // A read-only transaction that sees one state of the whole database until it ends.
+    virtual void beginSnapshot() = 0;
+    virtual void endSnapshot() noexcept = 0; // never throws: a destructor calls it
     virtual void vacuum() = 0;
     virtual void incrementalVacuum() = 0;
     virtual void enableSearchFold() = 0;

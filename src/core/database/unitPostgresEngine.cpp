@@ -7,7 +7,9 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -180,6 +182,12 @@ public:
         const char* value = PQgetvalue(mResult, mRow, column);
         if (PQftype(mResult, column) == kBoolOid)
             return value[0] == 't' ? 1 : 0;
+        // A whole number exactly, also beyond the 53 bits a real holds.
+        const std::size_t length = std::strlen(value);
+        qint64 whole = 0;
+        const auto [end, error] = std::from_chars(value, value + length, whole);
+        if (error == std::errc() && end == value + length)
+            return whole;
         return qint64(leadingNumber(value));
     }
     int integer(int column) const override { return int(integer64(column)); }
@@ -336,6 +344,8 @@ public:
     void begin() override { run(QStringLiteral("BEGIN")); }
     void commit() override { run(QStringLiteral("COMMIT")); }
     void rollbackQuietly() noexcept override { PQclear(PQexec(mConn, "ROLLBACK")); }
+    void beginSnapshot() override { run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")); }
+    void endSnapshot() noexcept override { rollbackQuietly(); }
 
     // The server gives the space of deleted rows back by itself; a full compaction is its VACUUM.
     void vacuum() override { run(QStringLiteral("VACUUM")); }

@@ -3,6 +3,7 @@
 #include "unitDbEngine.h"
 
 #include "unitAppInfo.h"
+#include "unitCompanyMove.h"
 #include "unitCompanyServer.h"
 #include "unitListConnection.h"
 
@@ -184,6 +185,15 @@ void TTransaction::commit() {
     mOpen = false;
 }
 
+TReadSnapshot::TReadSnapshot(TDatabase& db) : mDb(db) {
+    mDb.connection().beginSnapshot();
+}
+
+TReadSnapshot::~TReadSnapshot() {
+    if (mDb.isOpen())
+        mDb.connection().endSnapshot();
+}
+
 int fStoredSchemaVersion(TDatabase& db) {
     return db.connection().schemaVersion();
 }
@@ -217,9 +227,11 @@ void pMakeReadOnly(TDatabase& db) {
 }
 
 void BackupDatabase(TDatabase& source, const QString& targetPath) {
+    if (source.isServer()) {
+        pBackupServerDatabase(source, targetPath);
+        return;
+    }
     sqlite3* from = fSQLiteHandle(source);
-    if (!from)
-        throw EFileCopyError(0, QStringLiteral("a company on a server is not copied into a file here"));
     // A fresh file of a unique name beside the target, only the owner may read it.
     QTemporaryFile part(QFileInfo(targetPath)
                             .absoluteDir()

@@ -41,6 +41,12 @@ public:
     TDbValue(const QDate& value) : mValue(fDateToDb(value)) {}
     // SQL's NULL: for a key that the engine is to choose.
     static TDbValue null() { return TDbValue(); }
+    // A real as it is, not rounded: for copying a stored value bit for bit.
+    static TDbValue exactReal(double value) {
+        TDbValue exact;
+        exact.mValue = value;
+        return exact;
+    }
     const std::variant<std::monostate, qint64, double, QString>& value() const { return mValue; }
 
 private:
@@ -134,9 +140,10 @@ void Vacuum(TDatabase& db);
 // Gives the pages that deleted rows left free back to the file system; its cost follows those rows,
 // not the size of the file. Must run outside a transaction, after the commit of the delete.
 void IncrementalVacuum(TDatabase& db);
-// A consistent copy of the whole database in a new file at targetPath, made with SQLite's online
-// backup so that it is whole even while another connection writes. The copy is written beside the
-// target and renamed over it, so an earlier file of that name stays whole when the copy fails.
+// A consistent copy of the whole database in a new SQLite file at targetPath, whole even while another
+// connection writes: a file with SQLite's online backup, a server database read in one snapshot into a
+// new file of the same schema (unitCompanyMove). The copy is written beside the target and renamed over
+// it, so an earlier file of that name stays whole when the copy fails.
 // EFileCopyError with the code and text of the engine or the file system.
 void BackupDatabase(TDatabase& source, const QString& targetPath);
 // Replaces the file `to` by `from` in one step (both on one disk). EFileCopyError.
@@ -181,4 +188,17 @@ public:
 private:
     TDatabase& mDb;
     bool mOpen = true;
+};
+
+// One consistent view of the whole database for reading, until it goes; the connection writes nothing
+// meanwhile (a write through it fails).
+class TReadSnapshot {
+public:
+    explicit TReadSnapshot(TDatabase& db);
+    ~TReadSnapshot();
+    TReadSnapshot(const TReadSnapshot&) = delete;
+    TReadSnapshot& operator=(const TReadSnapshot&) = delete;
+
+private:
+    TDatabase& mDb;
 };

@@ -147,6 +147,16 @@ public:
     void begin() override { run("BEGIN IMMEDIATE"); }
     void commit() override { run("COMMIT"); }
     void rollbackQuietly() noexcept override { sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr); }
+    // A deferred transaction keeps the first read's view to its end; query_only refuses any write.
+    void beginSnapshot() override {
+        run("PRAGMA query_only = ON");
+        run("BEGIN");
+    }
+    void endSnapshot() noexcept override {
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!mReadOnly)
+            sqlite3_exec(mDb, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
+    }
 
     void vacuum() override {
         // The rewrite also switches a file that an upgrade could not yet switch (a full disk) to
@@ -200,7 +210,10 @@ public:
     // Maps the file and reads pages from the system's file cache without a copy.
     void prepareForLargeRead() override { run("PRAGMA mmap_size = 268435456"); }
     // Not a read-only open: that could not roll back a journal that a crash left behind.
-    void makeReadOnly() override { run("PRAGMA query_only = ON"); }
+    void makeReadOnly() override {
+        run("PRAGMA query_only = ON");
+        mReadOnly = true;
+    }
 
 private:
     void run(const QByteArray& sql) {
@@ -217,6 +230,7 @@ private:
     }
 
     sqlite3* mDb = nullptr;
+    bool mReadOnly = false;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "unitClock.h"
 #include "unitErrors.h"
 #include "unitFileDialog.h"
+#include "unitSQLite.h"
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 
@@ -32,6 +33,11 @@ void pBackupCompanyData() {
 }
 
 void pRestoreCompanyData() {
+    // Told before a file is chosen, as nothing chosen could be restored.
+    if (fCompanyOnServer()) {
+        pInformationMessage(fRestoreOnServerRefusal());
+        return;
+    }
     TrecFileDialogRequest request;
     request.kind = TFileDialogKind::OpenFile;
     request.caption = QStringLiteral("Restore Company Database - Database File Name: ") + fDatabaseFileName();
