@@ -5,7 +5,11 @@
 #include "TestSupport.h"
 #include "unitAppInfo.h"
 #include "unitAppSettings.h"
+#include "unitBackupRestore.h"
+#include "unitBackupRestoreData.h"
+#include "unitClock.h"
 #include "unitCompanyServer.h"
+#include "unitDatabaseCheck.h"
 #include "unitListConnection.h"
 #include "unitPlanner.h"
 #include "unitSQLite.h"
@@ -91,6 +95,7 @@ enum TServerKind {
 
 Q_DECLARE_METATYPE(TServerKind)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
 class TestCompanyServer : public QObject {
     Q_OBJECT
@@ -119,7 +124,9 @@ private slots:
     void startUpRefusesWithAPlainMessage_data();
     void startUpRefusesWithAPlainMessage();
     void passwordAskedOnceAndNeverWritten();
-    void closingDoesNotVacuumTheServer();
+    void moveCompanyToServer_data();
+    void moveCompanyToServer();
+    void closingOnAServerCompany();
 
 private:
     // A server of the kind, with what its test must say; the password it asks, if any.
@@ -449,13 +456,97 @@ void TestCompanyServer::passwordAskedOnceAndNeverWritten() {
     mDatabases.clear();
 }
 
-void TestCompanyServer::closingDoesNotVacuumTheServer() {
+void TestCompanyServer::closingOnAServerCompany() {
     NEEDS_TEST_SERVER();
     TTestDataFolder folder;
-    // The closing sequence's compaction would fail: on a server there is none.
+    // The planner clean-up's compaction would fail: on a server there is none.
     pSetCompactionFaultForTest(true);
     pCleanPlanner(QDate(2100, 1, 1));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPlanner")), QStringLiteral("0"));
+    pSetCompactionFaultForTest(false);
+    // The day's automatic copy of the server company is a company file of this computer.
+    pSetNowForTest(QDateTime(QDate(2026, 3, 2), QTime(17, 0)));
+    pSetAutomaticBackupEnabled(true);
+    pAutomaticBackupAtClose();
+    pSetNowForTest({});
+    QVERIFY2(MessageBoxSeam::shown().isEmpty(), qPrintable(MessageBoxSeam::shown().join(QLatin1Char('\n'))));
+    const QString copy = fAutomaticBackupFolder() + QStringLiteral("/2026-03-02/") + fDatabaseFileName();
+    QVERIFY2(fDatabaseProblem(copy, false, true).isEmpty(), qPrintable(fDatabaseProblem(copy, false, true)));
+    TDatabase file(copy);
+    TStatement customers = Prepare(file, QStringLiteral("SELECT COUNT(*) FROM tblCustomers"));
+    customers.step();
+    QCOMPARE(customers.text(0), TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblCustomers")));
+}
+
+void TestCompanyServer::moveCompanyToServer_data() {
+    QTest::addColumn<bool>("emptyTarget");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers"); // to move, then to use the server
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("used");
+    using A = QList<QMessageBox::StandardButton>;
+    QTest::newRow("moved and used from now on")
+        << true << A{QMessageBox::Yes, QMessageBox::Yes} << true << true;
+    QTest::newRow("moved, the file kept in use")
+        << true << A{QMessageBox::Yes, QMessageBox::No} << true << false;
+    QTest::newRow("not confirmed") << true << A{QMessageBox::No} << false << false;
+    QTest::newRow("a database that holds a company") << false << A{} << false << false;
+}
+
+void TestCompanyServer::moveCompanyToServer() {
+    NEEDS_TEST_SERVER();
+    TTestDataFolder folder;
+    const TrecDbServer company = fCompanyServer();
+    {
+        // A company on a server is not moved from here.
+        auto window = fShowWindow<TfrmCompanyServer>();
+        QVERIFY(!control<QPushButton>(window.get(), "btnMoveCompany")->isEnabled());
+    }
+    // This desk works in its file, with a customer of its own.
+    pSetCompanyServer({});
+    pStartUp();
+    TTestDataFolder::exec(QStringLiteral("UPDATE tblCustomers SET strCustLastName = 'Moved-Along' WHERE "
+                                         "intCustomerID = (SELECT MIN(intCustomerID) FROM tblCustomers)"));
+    const QString fileBefore = TTestDataFolder::dumpDatabase();
+    const TrecDbServer target = FETCH(bool, emptyTarget) ? serverOfKind(skEmpty, folder, {}) : company;
+    const QString targetBefore = [&] {
+        pSetCompanyServer(target);
+        const QString dump = TTestDataFolder::dumpDatabase();
+        pSetCompanyServer({});
+        return dump;
+    }();
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    for (const QMessageBox::StandardButton answer : answers)
+        MessageBoxSeam::queueAnswer(answer);
+    {
+        auto window = fShowWindow<TfrmCompanyServer>();
+        fillInServer(window.get(), target);
+        QVERIFY(control<QPushButton>(window.get(), "btnMoveCompany")->isEnabled());
+        clickButton(window.get(), "btnMoveCompany");
+        const QString shown = MessageBoxSeam::shown().join(QLatin1Char('\n'));
+        QCOMPARE(shown.contains(QLatin1String("was copied to the server database and checked")),
+                 FETCH(bool, moved));
+        if (!FETCH(bool, emptyTarget))
+            QVERIFY2(shown.contains(QLatin1String("only into an empty database")) &&
+                         !shown.contains(QLatin1String("Question")),
+                     qPrintable(shown));
+    }
+    QCOMPARE(sameServer(fServerSetting(), target), FETCH(bool, used));
+    QVERIFY(!fCompanyOnServer()); // the move changes what this run works in no more than the file
+    QCOMPARE(TTestDataFolder::dumpDatabase(), fileBefore);
+    pSetCompanyServer(target);
+    if (FETCH(bool, moved)) {
+        QVERIFY(fCheckServer(target).outcome == TrecServerCheck::TOutcome::SameVersion);
+        QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblCustomers WHERE "
+                                                        "strCustLastName = 'Moved-Along'")),
+                 QStringLiteral("1"));
+    } else {
+        QCOMPARE(TTestDataFolder::dumpDatabase(), targetBefore);
+    }
+    pCloseListConnection();
+    pSetCompanyServer(company);
+    for (const QString& database : std::as_const(mDatabases))
+        pDropTestServerDatabase(database);
+    mDatabases.clear();
 }
 
 PAINTER_TEST_MAIN(TestCompanyServer)

@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitAppSettings.h"
 #include "unitCommandGuard.h"
+#include "unitCompanyMove.h"
 #include "unitShowMessageBox.h"
 #include "unitWindowKit.h"
 
@@ -82,6 +83,7 @@ TfrmCompanyServer::TfrmCompanyServer(QWidget* parent, bool atStartUp)
     btnTestConnection = pushButton(this, "btnTestConnection", QStringLiteral("&Test Connection"));
     btnUseServer = pushButton(this, "btnUseServer", QStringLiteral("Use This &Server"));
     btnUseFile = pushButton(this, "btnUseFile", QStringLiteral("Use This Computer's &File"));
+    btnMoveCompany = pushButton(this, "btnMoveCompany", QStringLiteral("&Move Company to Server"));
     actHelp = fMakeHelpAction(this, QStringLiteral("Open Help"));
     btnHelp = pushButton(this, "btnHelp", QStringLiteral("Help"));
     btnClose = pushButton(this, "btnClose", QStringLiteral("Close"));
@@ -89,12 +91,14 @@ TfrmCompanyServer::TfrmCompanyServer(QWidget* parent, bool atStartUp)
     connect(btnTestConnection, &QPushButton::clicked, this, fCommand([this] { btnTestConnectionClick(); }));
     connect(btnUseServer, &QPushButton::clicked, this, fCommand([this] { btnUseServerClick(); }));
     connect(btnUseFile, &QPushButton::clicked, this, fCommand([this] { btnUseFileClick(); }));
+    connect(btnMoveCompany, &QPushButton::clicked, this, fCommand([this] { btnMoveCompanyClick(); }));
     connect(btnHelp, &QPushButton::clicked, actHelp, &QAction::trigger);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto* serverButtons = new QHBoxLayout;
     serverButtons->addWidget(btnTestConnection);
     serverButtons->addWidget(btnUseServer);
+    serverButtons->addWidget(btnMoveCompany);
     serverButtons->addStretch(1);
     auto* windowButtons = new QHBoxLayout;
     windowButtons->addWidget(btnUseFile);
@@ -129,6 +133,9 @@ void TfrmCompanyServer::pShowFormInformation() {
     pSetHint(txtServerUser, QStringLiteral("The user the server knows; empty for your login name"));
     pSetHint(btnTestConnection, QStringLiteral("Connect to the server and tell what its database holds"));
     pSetHint(btnUseServer, QStringLiteral("Keep the company's data on this server from the next start"));
+    pSetHint(btnMoveCompany,
+             QStringLiteral("Copy the company of this computer's file into the empty database "
+                            "on the server, and check the copy; the file stays as it is"));
     pSetHint(btnUseFile,
              QStringLiteral("Keep the company's data in this computer's file from the next start"));
     pSetHint(btnClose, QStringLiteral("Close the window"));
@@ -148,6 +155,8 @@ void TfrmCompanyServer::pShowInUse() {
                                    .arg(fServerName(stored))
                              : QStringLiteral("Stored for the next start: this computer's file.");
     lblCompanyInUse->setText(now + QLatin1Char('\n') + next);
+    // Only the company of this computer's file, open now, is moved.
+    btnMoveCompany->setEnabled(!mAtStartUp && !fCompanyOnServer());
 }
 
 TrecDbServer TfrmCompanyServer::fServerTyped() const {
@@ -193,7 +202,8 @@ void TfrmCompanyServer::btnUseServerClick() {
         return;
     pSetServerSetting(server);
     pShowInUse();
-    pInformationMessage(QStringLiteral("The company server %1 is stored for this computer. %2")
+    pInformationMessage(QStringLiteral("The company server %1 is stored for this computer. %2 Until then, "
+                                       "what you save goes into this computer's file only.")
                             .arg(fServerName(server), fTakesEffect()));
 }
 
@@ -203,4 +213,41 @@ void TfrmCompanyServer::btnUseFileClick() {
     pInformationMessage(
         QStringLiteral("This computer's file is stored as the company's place for this computer. %1")
             .arg(fTakesEffect()));
+}
+
+void TfrmCompanyServer::btnMoveCompanyClick() {
+    if (!fDatabaseNamed())
+        return;
+    const TrecDbServer server = fServerTyped();
+    const TrecServerCheck check = fCheckServerAsking(server);
+    lblTestResult->setText(check.message);
+    if (check.outcome != TrecServerCheck::TOutcome::Empty) {
+        pInformationMessage(
+            check.message +
+            QStringLiteral("\n\nThe company is moved only into an empty database; nothing was "
+                           "copied."));
+        return;
+    }
+    // Confirmed before anything is copied.
+    if (fYesNoMessage(QStringLiteral("Move the company from this computer's file %1 into the database %2? "
+                                     "Every table is copied and checked; the file stays as it is.")
+                          .arg(fCompanyLocation(), fServerName(server))) != QMessageBox::Yes)
+        return;
+    TrecMoveResult result;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        result = fMoveCompanyToServer(server);
+    }
+    lblTestResult->setText(fCheckServer(server).message);
+    pInformationMessage(fMoveSummary(result));
+    if (fYesNoMessage(QStringLiteral("Use the database %1 for the company from now on? Answer No to keep "
+                                     "working in this computer's file; the copy on the server then falls "
+                                     "behind it.")
+                          .arg(fServerName(server))) != QMessageBox::Yes)
+        return;
+    pSetServerSetting(server);
+    pShowInUse();
+    pInformationMessage(QStringLiteral("The company server %1 is stored for this computer. %2")
+                            .arg(fServerName(server), fTakesEffect()));
 }

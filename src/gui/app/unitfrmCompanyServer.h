@@ -1,7 +1,7 @@
 #pragma once
 // The Company Server window: names the PostgreSQL server that holds the company's data, tests it, and
-// stores it for this installation (or goes back to this computer's file). The choice takes effect when
-// the program starts.
+// stores it for this installation (or goes back to this computer's file); moves the company of this
+// computer's file into an empty server database. The choice takes effect when the program starts.
 
 #include "unitCompanyServer.h"
 #include "unitPainterDialog.h"
@@ -27,6 +27,7 @@ private:
     void btnTestConnectionClick();
     void btnUseServerClick();
     void btnUseFileClick();
+    void btnMoveCompanyClick();
     QString fTakesEffect() const;
 
     bool mAtStartUp;
@@ -39,6 +40,7 @@ private:
     QPushButton* btnTestConnection;
     QPushButton* btnUseServer;
     QPushButton* btnUseFile;
+    QPushButton* btnMoveCompany;
     QPushButton* btnHelp;
     QPushButton* btnClose;
     QAction* actHelp;
