@@ -310,11 +310,13 @@ void TestBackupRestore::restoreOfACompanyOnAServerIsRefusedFirst() {
     pSetCompanyServer({QStringLiteral("db.example.com"), 0, QStringLiteral("company"), {}});
     const auto back = qScopeGuard([] { pSetCompanyServer({}); });
     trigger(main, "actRestoreCompanyData");
-    QCOMPARE(MessageBoxSeam::shown().size(), 1);
-    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("company on db.example.com")),
-             qPrintable(MessageBoxSeam::lastShown()));
-    QVERIFY2(MessageBoxSeam::lastShown().contains(QStringLiteral("Nothing was changed")),
-             qPrintable(MessageBoxSeam::lastShown()));
+    // The refusal is the first box; the main window's refresh afterwards cannot reach that server and
+    // says so in a box of its own.
+    const QString refusal = MessageBoxSeam::shown().value(0);
+    QVERIFY2(refusal.startsWith(QLatin1String("Information: ")) &&
+                 refusal.contains(QStringLiteral("company on db.example.com")) &&
+                 refusal.contains(QStringLiteral("Nothing was changed")),
+             qPrintable(MessageBoxSeam::shown().join(QLatin1Char('\n'))));
     main.close();
 }
 

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -124,6 +125,7 @@ private slots:
     void startUpRefusesWithAPlainMessage_data();
     void startUpRefusesWithAPlainMessage();
     void passwordAskedOnceAndNeverWritten();
+    void twoProgramsShareAServerCompany();
     void moveCompanyToServer_data();
     void moveCompanyToServer();
     void closingOnAServerCompany();
@@ -476,6 +478,35 @@ void TestCompanyServer::closingOnAServerCompany() {
     TStatement customers = Prepare(file, QStringLiteral("SELECT COUNT(*) FROM tblCustomers"));
     customers.step();
     QCOMPARE(customers.text(0), TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) FROM tblCustomers")));
+}
+
+void TestCompanyServer::twoProgramsShareAServerCompany() {
+    NEEDS_TEST_SERVER();
+    TTestDataFolder folder;
+    pSetServerSetting(fCompanyServer());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.root());
+    QProcess first;
+    QProcess second;
+    for (QProcess* program : {&first, &second}) {
+        program->setProcessEnvironment(env);
+        program->start(QStringLiteral(PAINTER7_BINARY), {});
+        QVERIFY(program->waitForStarted());
+    }
+    // Neither is refused: each is still running a while later (a refused start ends at once).
+    const bool firstEnded = first.waitForFinished(4000);
+    const bool secondEnded = second.waitForFinished(2000);
+    const QString errors =
+        QString::fromLocal8Bit(first.readAllStandardError() + second.readAllStandardError());
+    for (QProcess* program : {&first, &second}) {
+        program->kill();
+        program->waitForFinished();
+    }
+    const bool bothRunning = !firstEnded && !secondEnded;
+    QVERIFY2(bothRunning, qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(fDataSubFolder() + QLatin1Char('/') + fDataSubFolderName() +
+                               QStringLiteral(".lock")));
+    QVERIFY(!QFileInfo::exists(fDatabasePath())); // and no file of their own
 }
 
 void TestCompanyServer::moveCompanyToServer_data() {
