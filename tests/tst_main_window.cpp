@@ -98,8 +98,8 @@ void TestMainWindow::commandsMenusAndToolBar() {
              QStringList({"New Invoice", "Manual Invoice", "Invoice Maintenance"}));
     QCOMPARE(menuCaptions(topMenu(w, "&Maintenance")),
              QStringList({"Company Maintenance", "Customer Maintenance", "Price Sheet", "View Report",
-                          "Payments Report", "Job Cost Report", "[Backup/Restore]", "Contract Writer",
-                          "Warranty Writer"}));
+                          "Payments Report", "Job Cost Report", "[Backup/Restore]", "Company Server...",
+                          "Contract Writer", "Warranty Writer"}));
     QCOMPARE(menuCaptions(topMenu(w, "&Help")),
              QStringList({"Check for Updates", "Help", "About Painter Standard"}));
     auto* toolBar = w.findChild<QToolBar*>(QStringLiteral("ToolBarfrmMain"));

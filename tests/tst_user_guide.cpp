@@ -8,6 +8,7 @@
 #include "unitShowForms.h"
 #include "unitShowMessageBox.h"
 #include "unitfrmCompanyInfo.h"
+#include "unitfrmCompanyServer.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoicePainterStandard.h"
@@ -110,6 +111,8 @@ void TestUserGuide::everyHelpOpensItsPage_data() {
                              << "planner.html";
     QTest::newRow("writer") << 3 << "TfrmTextEditor"
                             << "writer.html";
+    QTest::newRow("company server") << 2 << "TfrmCompanyServer"
+                                    << "company-server.html";
 }
 
 void TestUserGuide::everyHelpOpensItsPage() {
@@ -148,6 +151,8 @@ void TestUserGuide::everyHelpOpensItsPage() {
         w = std::make_unique<TfrmJobCostReport>();
     else if (window == QLatin1String("TfrmJobCosting"))
         w = std::make_unique<TfrmJobCosting>();
+    else if (window == QLatin1String("TfrmCompanyServer"))
+        w = std::make_unique<TfrmCompanyServer>();
     if (w) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -227,7 +232,7 @@ void TestUserGuide::contentsReachEveryPage() {
     for (const char* window :
          {"TfrmMain", "TfrmInvoicePainterStandard", "TfrmInvoicePainter", "TfrmInvoicePainterBasic",
           "TfrmCustomer", "TfrmCompanyInfo", "TfrmPricePainter", "TfrmInvoiceMaintenance", "TfrmReport",
-          "TfrmPaintOrder", "TfrmPlanner", "TfrmTextEditor"}) {
+          "TfrmPaintOrder", "TfrmPlanner", "TfrmTextEditor", "TfrmCompanyServer"}) {
         const QString page = fHelpPageOf(QLatin1String(window));
         QVERIFY2(!page.isEmpty(), window); // a window the guide does not know, or one named wrong
         QVERIFY2(guidePages().contains(page.section(QLatin1Char('#'), 0, 0)), window);

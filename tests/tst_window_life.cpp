@@ -12,6 +12,7 @@
 #include "unitfrmAbout.h"
 #include "unitfrmActivityEdit.h"
 #include "unitfrmCompanyInfo.h"
+#include "unitfrmCompanyServer.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmCustomerBasic.h"
 #include "unitfrmInvoiceMaintenance.h"
@@ -75,6 +76,7 @@ void TestWindowLife::aFailedShowClosesTheWindow_data() {
     QTest::addColumn<TWindowFactory>("factory");
     QTest::newRow("about") << make<TfrmAbout>();
     QTest::newRow("update") << make<TfrmUpdate>();
+    QTest::newRow("company server") << make<TfrmCompanyServer>();
     QTest::newRow("customers") << make<TfrmCustomer>();
     QTest::newRow("customer of a Basic document") << make<TfrmCustomerBasic>();
     QTest::newRow("saved documents") << make<TfrmInvoiceMaintenance>();

@@ -21,6 +21,7 @@
 #include "unitShowMessageBox.h"
 #include "unitVariables.h"
 #include "unitfrmCompanyInfo.h"
+#include "unitfrmCompanyServer.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmInvoiceMaintenance.h"
 #include "unitfrmInvoicePainterStandard.h"
@@ -135,6 +136,21 @@ void TGuidePictures::pictures() {
         TfrmCustomer customers;
         customers.show();
         picture(&customers, QStringLiteral("customers"));
+    }
+    {
+        // Filled in as the office computer's server is named, on a computer whose data folder is where
+        // a user's is (not the temporary folder of this run).
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/home/pat/.local/share");
+        TfrmCompanyServer server;
+        server.show();
+        QApplication::processEvents();
+        qputenv("XDG_DATA_HOME", data);
+        for (const auto& [name, text] :
+             {std::pair{"txtServerHost", "office-pc"}, std::pair{"txtServerDatabase", "painters"},
+              std::pair{"txtServerUser", "painter"}})
+            typeText(control<QLineEdit>(&server, name), QLatin1String(text));
+        picture(&server, QStringLiteral("company-server"));
     }
     {
         TfrmPricePainter prices;

@@ -13,6 +13,7 @@
 namespace {
 
 const char* const kSuperUser = "painter_test";
+const char* const kPasswordGroup = "painter_password_logins";
 
 // The newest server of Debian's packages (/usr/lib/postgresql/<version>/bin).
 QString serverBinFolder() {
@@ -49,6 +50,14 @@ public:
             {QStringLiteral("-D"), mData, QStringLiteral("-U"), QLatin1String(kSuperUser),
              QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
              QStringLiteral("--locale=C"), QStringLiteral("-N")});
+        // Logins of one group give a password; every other login is trusted.
+        QFile hba(mData + QStringLiteral("/pg_hba.conf"));
+        if (!hba.open(QIODevice::ReadWrite))
+            qFatal("cannot read the cluster's pg_hba.conf");
+        const QByteArray rules = hba.readAll();
+        hba.seek(0);
+        hba.write(QByteArrayLiteral("local all +") + kPasswordGroup + " scram-sha-256\n" + rules);
+        hba.close();
         // Only the socket in the cluster's own folder; what a test writes need not survive a crash.
         const QString options =
             QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c synchronous_commit=off "
@@ -129,4 +138,22 @@ TrecDbServer fMakeTestServerDatabase() {
 void pDropTestServerDatabase(const QString& name) {
     TDatabase admin(fTestClusterAdmin());
     Execute(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+TrecDbServer fMakeTestServerDatabaseWithPassword(const QString& password) {
+    TrecDbServer server = fTestClusterAdmin();
+    ++gDatabaseCount;
+    server.database = QStringLiteral("company%1").arg(gDatabaseCount);
+    server.user = QStringLiteral("painter_login%1").arg(gDatabaseCount);
+    TDatabase admin(fTestClusterAdmin());
+    Execute(admin, QStringLiteral("DO $body$ BEGIN CREATE ROLE %1 NOLOGIN; EXCEPTION WHEN duplicate_object "
+                                  "THEN NULL; END $body$")
+                       .arg(QLatin1String(kPasswordGroup)));
+    Execute(admin, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE %3")
+                       .arg(server.user, QString(password).replace(QLatin1Char('\''), QStringLiteral("''")),
+                            QLatin1String(kPasswordGroup)));
+    Execute(
+        admin,
+        QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0").arg(server.database, server.user));
+    return server;
 }

@@ -12,3 +12,5 @@ const TrecDbServer& fTestClusterAdmin();
 // A new empty database on the cluster, and its removal.
 TrecDbServer fMakeTestServerDatabase();
 void pDropTestServerDatabase(const QString& name);
+// A new empty database owned by a new login of its own, whose password the server asks.
+TrecDbServer fMakeTestServerDatabaseWithPassword(const QString& password);

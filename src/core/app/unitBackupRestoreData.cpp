@@ -75,10 +75,11 @@ void keepDatabase(const QString& kept) {
 QString fRestoreOnServerRefusal() {
     return QStringLiteral(
                "The company is kept in the database %1, shared by everyone who works in it, so Restore does "
-               "not put a backup in its place. To work with a backup on this computer alone, set the company "
-               "back to the company file in Maintenance, start the program again and restore the backup "
-               "there. To put a backup on the server, restore it into the company file and move that company "
-               "to a new, empty database on the server.\n\nNothing was changed.")
+               "not put a backup in its place. To work with a backup on this computer alone, choose Use This "
+               "Computer's File in Maintenance > Company Server, start the program again and restore the "
+               "backup there. To put a backup on the server, restore it into the company file and move that "
+               "company to a new, empty database on the server with Move Company to Server.\n\nNothing was "
+               "changed.")
         .arg(fCompanyLocation());
 }
 

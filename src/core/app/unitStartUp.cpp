@@ -2,6 +2,7 @@
 
 #include "unitAppInfo.h"
 #include "unitAppPreferences.h"
+#include "unitAppSettings.h"
 #include "unitBackupRestoreData.h"
 #include "unitCompanyData.h"
 #include "unitCreateDatabase.h"
@@ -26,7 +27,13 @@ void pMakeDataFolders() {
 }
 } // namespace
 
+void pUseCompanyOfSettings() {
+    pSetCompanyServer(fServerSetting());
+}
+
 std::unique_ptr<QLockFile> fLockDataFolder() {
+    if (fCompanyOnServer())
+        return nullptr;
     pMakeDataFolders();
     auto lock = std::make_unique<QLockFile>(fDataSubFolder() + QLatin1Char('/') + fDataSubFolderName() +
                                             QStringLiteral(".lock"));

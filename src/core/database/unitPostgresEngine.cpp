@@ -3,6 +3,9 @@
 
 #include "unitDbEngine.h"
 
+#include "unitCompanyServer.h"
+
+#include <QMutex>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
@@ -212,6 +215,24 @@ private:
     int mRow = -1;
 };
 
+// The password typed for a login, for this run: with the host, port and user it was typed for, so that
+// it is never sent to another server.
+struct TrecTypedPassword {
+    TrecDbServer login;
+    QByteArray password;
+};
+QMutex gPasswordMutex;
+TrecTypedPassword gTypedPassword;
+
+bool sameLogin(const TrecDbServer& a, const TrecDbServer& b) {
+    return a.host == b.host && a.port == b.port && a.user == b.user;
+}
+
+QByteArray typedPassword(const TrecDbServer& server) {
+    const QMutexLocker locker(&gPasswordMutex);
+    return sameLogin(gTypedPassword.login, server) ? gTypedPassword.password : QByteArray();
+}
+
 // The schema version of a server database: one row of its own table.
 const char* const kVersionTable = "tblschemaversion";
 
@@ -234,23 +255,35 @@ public:
                 values.push_back(value.constData());
             }
         };
+        const QByteArray password = typedPassword(server);
         add("host", host);
         add("port", port);
         add("dbname", database);
         add("user", user);
+        add("password", password);
         add("options", options);
         add("client_encoding", QByteArrayLiteral("UTF8"));
         add("application_name", QByteArrayLiteral("painter7"));
+        // A server computer that is off is told after a while, not after the system's long wait.
+        add("connect_timeout", QByteArrayLiteral("10"));
         keys.push_back(nullptr);
         values.push_back(nullptr);
-        // The password, when the server asks one, comes from PostgreSQL's password file (libpq reads it).
+        // The password, when the server asks one, comes from PostgreSQL's password file (libpq reads it),
+        // or was typed for this run.
         mConn = PQconnectdbParams(keys.data(), values.data(), 0);
         if (!mConn || PQstatus(mConn) != CONNECTION_OK) {
             const QString message =
                 mConn ? QString::fromUtf8(PQerrorMessage(mConn)).trimmed() : QStringLiteral("out of memory");
+            using TKind = EServerConnectError::TKind;
+            TKind kind = TKind::LoginRefused;
+            if (mConn && PQconnectionNeedsPassword(mConn))
+                kind = TKind::PasswordNeeded;
+            else if (const PGPing ping = PQpingParams(keys.data(), values.data(), 0);
+                     ping == PQPING_NO_RESPONSE || ping == PQPING_NO_ATTEMPT)
+                kind = TKind::Unreachable; // a server that answers at all refused the login
             PQfinish(mConn);
             mConn = nullptr;
-            throw EDatabaseError(message);
+            throw EServerConnectError(kind, message);
         }
     }
     ~TPgConnection() override { PQfinish(mConn); }
@@ -418,4 +451,13 @@ bool TPgCursor::step() {
 
 std::unique_ptr<TDbConnection> fConnectPostgres(const TrecDbServer& server) {
     return std::make_unique<TPgConnection>(server);
+}
+
+void pSetServerPassword(const TrecDbServer& server, const QString& password) {
+    const QMutexLocker locker(&gPasswordMutex);
+    gTypedPassword = {server, password.toUtf8()};
+}
+
+bool fHasServerPassword(const TrecDbServer& server) {
+    return !typedPassword(server).isEmpty();
 }

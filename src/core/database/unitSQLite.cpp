@@ -4,6 +4,7 @@
 
 #include "unitAppInfo.h"
 #include "unitCompanyMove.h"
+#include "unitCompanyServer.h"
 #include "unitListConnection.h"
 
 #include <QDir>
@@ -104,12 +105,7 @@ bool fCompanyOnServer() {
 }
 
 QString fCompanyLocation() {
-    if (!fCompanyOnServer())
-        return fDatabasePath();
-    const QString host = gCompanyServer.host.isEmpty() ? QStringLiteral("localhost") : gCompanyServer.host;
-    return gCompanyServer.port > 0
-               ? QStringLiteral("%1 on %2:%3").arg(gCompanyServer.database, host).arg(gCompanyServer.port)
-               : QStringLiteral("%1 on %2").arg(gCompanyServer.database, host);
+    return fCompanyOnServer() ? fServerName(gCompanyServer) : fDatabasePath();
 }
 
 TDatabase OpenCompanyDatabase() {

@@ -238,7 +238,7 @@ QString fLedgerCheckNotice() {
         return {};
     return QStringLiteral("The sales tax ledger of %1 does not agree with the postings recorded for the "
                           "documents of that time. The sales tax report shows the ledger as it stands; the "
-                          "file was changed outside this program or is damaged. Restore a backup made "
+                          "database was changed outside this program or is damaged. Restore a backup made "
                           "before it, or ask your accountant to check those months.")
         .arg(months.join(QStringLiteral(", ")));
 }

@@ -62,7 +62,9 @@ int pCleanPlanner(const QDate& today) {
         }
         transaction.commit();
     }
-    Vacuum(db);
+    // A server gives the space back by itself; a full VACUUM there would run at every desk's close.
+    if (!db.isServer())
+        Vacuum(db);
     if (unreadable > 0)
         throw EConvertError(QStringLiteral("%1 planner activities could not be read and were kept (%2).")
                                 .arg(unreadable)

@@ -62,6 +62,7 @@ QString fHelpPageOf(const QString& windowName) {
         {QStringLiteral("TfrmPlanner"), QStringLiteral("planner.html")},
         {QStringLiteral("TfrmTextEditor"), QStringLiteral("writer.html")},
         {QStringLiteral("TfrmPaintOrder"), QStringLiteral("paint-order.html")},
+        {QStringLiteral("TfrmCompanyServer"), QStringLiteral("company-server.html")},
     };
     return pages.value(windowName);
 }

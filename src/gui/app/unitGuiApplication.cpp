@@ -2,11 +2,13 @@
 
 #include "unitAppInfo.h"
 #include "unitCommandGuard.h"
+#include "unitCompanyServer.h"
 #include "unitDataModImages.h"
 #include "unitErrors.h"
 #include "unitNotices.h"
 #include "unitShowMessageBox.h"
 #include "unitStartUp.h"
+#include "unitfrmCompanyServer.h"
 #include "unitfrmMain.h"
 #include "unitfrmPrntPreview.h"
 #include "unitfrmSaving.h"
@@ -28,16 +30,60 @@ bool TPainterApplication::notify(QObject* receiver, QEvent* event) {
 namespace {
 // With no screen to show a box on (offscreen runs), the message goes to the error stream instead of
 // waiting for a click that cannot come.
-void reportStartUpError(const std::exception& error) {
-    const auto* painterError = dynamic_cast<const EPainterError*>(&error);
-    const QString message = painterError ? painterError->message() : QString::fromLocal8Bit(error.what());
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+bool fCanAsk() {
     const QString platform = QGuiApplication::platformName();
-    if (MessageBoxSeam::enabled() ||
-        (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")))
+    return MessageBoxSeam::enabled() ||
+           (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
+}
+
+QString errorText(const std::exception& error) {
+    const auto* painterError = dynamic_cast<const EPainterError*>(&error);
+    return painterError ? painterError->message() : QString::fromLocal8Bit(error.what());
+}
+
+void reportStartUpError(const std::exception& error) {
+    const QString message = errorText(error);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (fCanAsk())
         pErrorMessage(message);
 }
 } // namespace
+
+bool fOpenCompanyAtStart(std::unique_ptr<QLockFile>& lock) {
+    for (;;) {
+        lock.reset();
+        pUseCompanyOfSettings();
+        QString problem;
+        if (fCompanyOnServer()) {
+            // Asks the password once when the password file has none; a company the server cannot give
+            // is told before anything opens it.
+            if (const TrecServerCheck check = fCheckServerAsking(fCompanyServer()); !check.usable())
+                problem = check.message;
+        }
+        if (problem.isEmpty()) {
+            try {
+                lock = fLockDataFolder(); // none for a server company: the desks share it
+                pStartUp();
+                return true;
+            } catch (const std::exception& error) {
+                if (!fCompanyOnServer())
+                    throw;
+                problem = errorText(error);
+            }
+        }
+        if (!fCanAsk()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return false;
+        }
+        if (fYesNoMessage(problem +
+                          QStringLiteral("\n\nOpen the Company Server window to correct the server, "
+                                         "or to go back to this computer's file? No closes %1.")
+                              .arg(fProductTitle())) != QMessageBox::Yes)
+            return false;
+        TfrmCompanyServer window(nullptr, /*atStartUp=*/true);
+        window.exec();
+    }
+}
 
 int fRunPainter(int argc, char* argv[]) {
     TPainterApplication app(argc, argv);
@@ -48,15 +94,15 @@ int fRunPainter(int argc, char* argv[]) {
     pInstallSavingForm();
     pInstallPrintWindows();
     pSetNoticeHandler(&pInformationMessage);
+    QApplication::setWindowIcon(TdatamodImages::icon(QStringLiteral("new-invoice")));
     std::unique_ptr<QLockFile> lock;
     try {
-        lock = fLockDataFolder();
-        pStartUp();
+        if (!fOpenCompanyAtStart(lock))
+            return 1;
     } catch (const std::exception& error) {
         reportStartUpError(error);
         return 1;
     }
-    QApplication::setWindowIcon(TdatamodImages::icon(QStringLiteral("new-invoice")));
     TfrmMain frmMain;
     frmMain.show();
     return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "unitfrmAbout.h"
 #include "unitfrmActivityEdit.h"
 #include "unitfrmCompanyInfo.h"
+#include "unitfrmCompanyServer.h"
 #include "unitfrmCustomer.h"
 #include "unitfrmCustomerBasic.h"
 #include "unitfrmInvoiceMaintenance.h"
@@ -138,6 +139,10 @@ void pShowPlanner() {
 
 void pShowUpdate() {
     showModal<TfrmUpdate>();
+}
+
+void pShowCompanyServer() {
+    showModal<TfrmCompanyServer>();
 }
 
 void pShowDocumentEditor(bool newDocument) {

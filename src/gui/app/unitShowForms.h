@@ -18,6 +18,8 @@ void pShowActivityEdit();
 void pProposeJobActivity();
 void pShowPlanner();
 void pShowUpdate();
+// Where this installation keeps the company: a server, or this computer's file.
+void pShowCompanyServer();
 void pShowDocumentEditor(bool newDocument);
 void pShowSavedDocuments();
 void pShowUnpaidDocuments();

@@ -3,11 +3,14 @@
 #include "unitAppInfo.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QQueue>
 
 namespace {
 bool gSeamEnabled = false;
 QQueue<TMessageResult> gAnswers;
+QQueue<std::optional<QString>> gInputs;
 QStringList gShown;
 std::function<void(const QString&)> gUnanswered;
 
@@ -67,6 +70,29 @@ void pErrorMessage(const QString& message) {
     box.exec();
 }
 
+std::optional<QString> fPasswordInput(const QString& message) {
+    if (gSeamEnabled) {
+        gShown << QStringLiteral("Password: ") + message;
+        if (gInputs.isEmpty()) {
+            if (gUnanswered)
+                gUnanswered(message);
+            else
+                qWarning("No text queued for the input \"%s\"", qPrintable(message));
+            return std::nullopt;
+        }
+        return gInputs.dequeue();
+    }
+    QInputDialog box(dialogParent());
+    box.setObjectName(QStringLiteral("MessageBoxPassword"));
+    box.setWindowTitle(fProductTitle());
+    box.setLabelText(message);
+    box.setTextEchoMode(QLineEdit::Password);
+    box.setInputMode(QInputDialog::TextInput);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
 namespace MessageBoxSeam {
 void enable() {
     gSeamEnabled = true;
@@ -74,6 +100,7 @@ void enable() {
 void disable() {
     gSeamEnabled = false;
     gAnswers.clear();
+    gInputs.clear();
 }
 bool enabled() {
     return gSeamEnabled;
@@ -82,11 +109,15 @@ void queueAnswer(TMessageResult answer) {
     gSeamEnabled = true;
     gAnswers.enqueue(answer);
 }
+void queueInput(const std::optional<QString>& text) {
+    gSeamEnabled = true;
+    gInputs.enqueue(text);
+}
 void setUnansweredHandler(std::function<void(const QString&)> handler) {
     gUnanswered = std::move(handler);
 }
 qsizetype queuedAnswers() {
-    return gAnswers.size();
+    return gAnswers.size() + gInputs.size();
 }
 QStringList shown() {
     return gShown;
@@ -97,5 +128,6 @@ QString lastShown() {
 void clear() {
     gShown.clear();
     gAnswers.clear();
+    gInputs.clear();
 }
 } // namespace MessageBoxSeam

@@ -66,6 +66,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     actAutomaticBackup =
         makeAction("actAutomaticBackup", QStringLiteral("Automatic Backup at Close"), QString());
     actAutomaticBackup->setCheckable(true);
+    actCompanyServer = makeAction("actCompanyServer", QStringLiteral("Company Server..."), QString());
     actContractWriter =
         makeAction("actContractWriter", QStringLiteral("Contract Writer"), QStringLiteral("contract"));
     actWarrantyWriter =
@@ -114,6 +115,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     });
     connect(actAutomaticBackup, &QAction::toggled, this,
             fCommand([](bool checked) { pSetAutomaticBackupEnabled(checked); }));
+    connect(actCompanyServer, &QAction::triggered, this, fCommand([] { pShowCompanyServer(); }));
     connect(actAbout, &QAction::triggered, this, fCommand([] { pShowAbout(); }));
     // The activity list has no window open here: its report prints without rows.
     connect(actPrint, &QAction::triggered, this, fCommand([] {
@@ -142,6 +144,7 @@ void TfrmMain::pCreateMenusAndToolBar() {
     submnuBackupRestore->addActions({actBackupCompanyData, actRestoreCompanyData});
     submnuBackupRestore->addSeparator();
     submnuBackupRestore->addAction(actAutomaticBackup);
+    mnuMaintenance->addAction(actCompanyServer);
     mnuMaintenance->addActions({actContractWriter, actWarrantyWriter});
     mnuPlanner = bar->addMenu(QStringLiteral("&Planner"));
     mnuPlanner->setObjectName(QStringLiteral("mnuPlanner"));
@@ -275,6 +278,9 @@ void TfrmMain::pShowFormInformation() {
         {actAutomaticBackup,
          QStringLiteral("Keep a copy of the company database for each day the program is closed, "
                         "the last 14 days")},
+        {actCompanyServer,
+         QStringLiteral("Keep the company's data on a PostgreSQL server that several desks share, or in "
+                        "this computer's file")},
         {actContractWriter, QStringLiteral("Add or edit company Contract")},
         {actWarrantyWriter, QStringLiteral("Add or edit company Warranty")},
         {actHelp, QStringLiteral("Open ") + fMakerProductTitle() + QStringLiteral(" Help")},

@@ -29,6 +29,7 @@ public:
     QAction* actBackupCompanyData;
     QAction* actRestoreCompanyData;
     QAction* actAutomaticBackup; // checkable: a dated copy of the database at every close
+    QAction* actCompanyServer;   // where the company is kept: a server or this computer's file
     QAction* actContractWriter;
     QAction* actWarrantyWriter;
     QAction* actShowHidePlanner;
