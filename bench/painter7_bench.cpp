@@ -1,13 +1,21 @@
-// Timings of the documents engine on a well-filled database: the totals pass, loading a document,
-// re-saving one, and plain SQLite writing the same rows as the floor a save cannot beat.
+// Timings of the documents engine on a well-filled database, on a SQLite file and on a PostgreSQL server in
+// the same run: the totals pass, loading a document, re-saving one, the saved-documents list and the home
+// view, each against its own engine's floor (the same rows written or read plainly, through SQLite's or
+// libpq's own interface).
 //
-// Usage: painter7-bench [documents] [--without-indexes]
+// Usage: painter7-bench [documents] [--without-indexes] [--engine=sqlite|postgresql]
+//                       [--server=host[:port]/database]
 //   documents: saved documents of 10 work sheets each to fill in first (default 20000)
 //   --without-indexes: drop the indexes on the document number columns first, to compare
+//   --engine: one engine only (default both)
+//   --server: an empty database on a running server to fill and measure (the login from PGUSER or the
+//             account, a password from PostgreSQL's password file); without it the bench starts a private
+//             cluster of its own in a temporary folder (Debian's postgresql package) and stops it at the end
 
 #include "unitAppInfo.h"
 #include "unitDataEncoding.h"
 #include "unitInvoice.h"
+#include "unitListConnection.h"
 #include "unitRecords.h"
 #include "unitSQLite.h"
 #include "unitStartUp.h"
@@ -18,6 +26,8 @@
 #include "unitHomeView.h"
 #include "unitSavedDocuments.h"
 #include "unitfrmInvoiceMaintenance.h"
+
+#include "server_bench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +47,7 @@
 
 namespace {
 QTextStream out(stdout);
+} // namespace
 
 TrecWorkSheet benchSheet(int i) {
     TrecWorkSheet sheet = fNewWorkSheet(i + 1);
@@ -59,6 +70,22 @@ TrecWorkSheet benchSheet(int i) {
     return sheet;
 }
 
+double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+namespace {
+
 void newDocument(int sheets, int serial) {
     gNewDocument = true;
     pLoadInvoice();
@@ -73,20 +100,6 @@ void newDocument(int sheets, int serial) {
     for (int i = 0; i < sheets; ++i)
         lstvwInvoiceData << benchSheet(i);
     pCalculateTotals();
-}
-
-double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 void check(int rc, sqlite3* db) {
@@ -176,7 +189,6 @@ double plainSqliteFloor(int runs, int sheets) {
     sqlite3_close_v2(db);
     return ms;
 }
-} // namespace
 
 // The saved-documents list of a search as plain SQLite gives it: the same rows, SQLite's own
 // folding, no program code around it.
@@ -244,7 +256,7 @@ double plainHomeFloor(int runs, const QDate& today) {
 // user waits for it. The file gets the mix of a working business first: of every eight estimates three
 // were declined, one accepted, one is a work order, one became an unpaid invoice, two still wait, one
 // of those sent; every third paid invoice is unpaid again.
-void benchHomeView(int documents) {
+double benchHomeView(int documents) {
     {
         TDatabase db = OpenCompanyDatabase();
         TTransaction transaction(db);
@@ -271,7 +283,7 @@ void benchHomeView(int documents) {
     const QDate today(2012, 12, 1);
     TrecHomeView view;
     const double read = medianMs(21, nullptr, [&] { view = fReadHomeView(today, true); });
-    const double floor = plainHomeFloor(21, today);
+    const double floor = fCompanyOnServer() ? fServerHomeFloor(21, today) : plainHomeFloor(21, today);
     qsizetype unpaid = 0;
     for (const auto& group : view.unpaid)
         unpaid += group.size();
@@ -304,7 +316,164 @@ void benchHomeView(int documents) {
     out << "  reading the view:                   " << read << "   floor " << floor << ", ratio "
         << read / floor << "   (target within 2)" << Qt::endl;
     out << "  longest the window waits in a refresh:    " << refresh << "   (target < 100 ms)" << Qt::endl;
+    return read / floor;
 }
+
+// What the summary compares between the engines.
+struct TRatios {
+    double resave = 0;
+    double listAll = 0;
+    double listSearch = 0;
+    double home = 0;
+};
+
+qint64 databaseSize() {
+    return fCompanyOnServer() ? fServerDatabaseSize() : QFileInfo(fDatabasePath()).size();
+}
+
+// Everything on the company database at hand, a new one: filled first, then timed.
+TRatios benchEngine(int documents, bool withoutIndexes, const QTemporaryDir& dir) {
+    const bool onServer = fCompanyOnServer();
+    TRatios ratios;
+    pStartUp();
+    if (withoutIndexes) {
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("DROP INDEX idxInvHeaderNumber"));
+        Execute(db, QStringLiteral("DROP INDEX idxInvDataNumber"));
+        Execute(db, QStringLiteral("DROP INDEX idxSavedPricesNumber"));
+        out << "Without indexes on the document number columns." << Qt::endl;
+    }
+    out << "Filling " << documents << " documents of 10 work sheets through pSaveInvoice..." << Qt::endl;
+    QElapsedTimer fill;
+    fill.start();
+    for (int serial = 0; serial < documents; ++serial) {
+        newDocument(10, serial);
+        pSaveInvoice();
+        if ((serial + 1) % 2000 == 0)
+            out << "  " << serial + 1 << " saved, " << fill.elapsed() / 1000.0 << " s" << Qt::endl;
+    }
+    out << "Fill: " << fill.elapsed() / 1000.0 << " s; database " << databaseSize() / 1e6 << " MB" << Qt::endl
+        << Qt::endl;
+
+    newDocument(70, 1);
+    const double totals = medianMs(1001, nullptr, [] { pCalculateTotals(); });
+
+    const int loadNumber = fGetInvoiceNumber() - documents / 2;
+    const double load = medianMs(
+        101,
+        [loadNumber] {
+            gNewDocument = false;
+            gInvHeader.intInvNumber = loadNumber;
+        },
+        [] { pLoadInvoice(); });
+
+    newDocument(25, 2);
+    pSaveInvoice();
+    const double resave = medianMs(31, nullptr, [] { pSaveInvoice(); });
+    // The file's compaction runs after every save that deleted rows; the server compacts by itself.
+    const double vacuum = onServer ? 0.0 : medianMs(11, nullptr, [] {
+        TDatabase db = OpenCompanyDatabase();
+        Vacuum(db);
+    });
+    const double floor = onServer ? fServerSaveFloor(31, 25) : plainSqliteFloor(31, 25);
+
+    out << Qt::fixed;
+    out.setRealNumberPrecision(3);
+    out << "Median times (ms):" << Qt::endl;
+    out << "  totals pass, 70 work sheets:        " << totals << "   (target < 1 ms)" << Qt::endl;
+    out << "  load one document (10 sheets):      " << load << "   (target < 10 ms)" << Qt::endl;
+    out << "  re-save a 25-sheet document:        " << resave << Qt::endl;
+    if (!onServer)
+        out << "    of which VACUUM alone (approx.):  " << vacuum << Qt::endl;
+    out << (onServer ? "  floor, plain libpq, same rows:      " : "  floor, plain SQLite, same rows:     ")
+        << floor << Qt::endl;
+    out.setRealNumberPrecision(1);
+    ratios.resave = resave / floor;
+    out << "  re-save / floor ratio:              " << resave / floor << "   (target within 3)" << Qt::endl;
+
+    // The saved documents window on the whole file: opening it, and each keystroke of a search.
+    const double listAll = medianMs(
+        11, nullptr, [] { fQuerySavedInvoices(mtViewAll, QStringLiteral("All Invoice Types"), QString()); });
+    const double listSearch = medianMs(
+        31, nullptr, [] { fQuerySavedInvoices(mtViewAll, kSearchLastName, QStringLiteral("customer 1")); });
+    const char* const searchWhere = " WHERE UPPER(strCustFullName) LIKE 'CUSTOMER 1%'";
+    const double floorAll = onServer ? fServerListFloor(11, "") : plainListFloor(11, "");
+    const double floorSearch = onServer ? fServerListFloor(31, searchWhere) : plainListFloor(31, searchWhere);
+    double windowOpen = 0;
+    double keystroke = 0;
+    {
+        QElapsedTimer open;
+        open.start();
+        TfrmInvoiceMaintenance window;
+        window.show();
+        QCoreApplication::processEvents();
+        windowOpen = double(open.nsecsElapsed()) / 1e6;
+        auto* searches = window.findChild<QComboBox*>(QStringLiteral("cmboInvSearch"));
+        searches->setCurrentIndex(searches->findText(kSearchLastName));
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtInvSearch"));
+        std::vector<double> keys;
+        const QString typed = QStringLiteral("customer 12");
+        for (qsizetype i = 1; i <= typed.size(); ++i) {
+            QElapsedTimer key;
+            key.start();
+            field->setText(typed.left(i));
+            QCoreApplication::processEvents();
+            keys.push_back(double(key.nsecsElapsed()) / 1e6);
+        }
+        keystroke = *std::max_element(keys.begin(), keys.end());
+    }
+    out.setRealNumberPrecision(3);
+    out << "Saved documents list (" << documents << " documents):" << Qt::endl;
+    ratios.listAll = listAll / floorAll;
+    ratios.listSearch = listSearch / floorSearch;
+    out << "  every document, query:              " << listAll << "   floor " << floorAll << ", ratio "
+        << listAll / floorAll << Qt::endl;
+    out << "  a search by name, query:            " << listSearch << "   floor " << floorSearch << ", ratio "
+        << listSearch / floorSearch << Qt::endl;
+    out << "  the window opened with every row:   " << windowOpen << "   (target < 100 ms)" << Qt::endl;
+    out << "  slowest keystroke of a search:      " << keystroke << "   (target < 100 ms)" << Qt::endl;
+
+    // Many re-saves of documents spread over the file, each loaded, changed and saved again.
+    const int firstNumber = fGetInvoiceNumber() - documents - 1;
+    const int resaves = std::min(documents, 2000);
+    QElapsedTimer many;
+    many.start();
+    for (int i = 0; i < resaves; ++i) {
+        gNewDocument = false;
+        gInvHeader.intInvNumber = firstNumber + 1 + (i * 7919) % documents;
+        pLoadInvoice();
+        lstvwInvoiceData.removeLast();
+        lstvwInvoiceData << benchSheet(i);
+        pCalculateTotals();
+        pSaveInvoice();
+    }
+    const qint64 grown = databaseSize();
+    qint64 compacted = 0;
+    if (onServer) {
+        // The server's own full compaction rewrites the tables in place; the home view reads them after.
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("VACUUM FULL"));
+        compacted = databaseSize();
+    } else {
+        const QString compactedPath = dir.filePath(QStringLiteral("compacted.db"));
+        TDatabase db = OpenCompanyDatabase();
+        Execute(db, QStringLiteral("VACUUM INTO ?"), {compactedPath});
+        compacted = QFileInfo(compactedPath).size();
+    }
+    out.setRealNumberPrecision(1);
+    out << Qt::endl
+        << resaves << " re-saves in " << many.elapsed() / 1000.0 << " s; "
+        << (onServer ? "database " : "file ") << grown / 1e6 << " MB, "
+        << (onServer ? "after VACUUM FULL " : "a compacted copy ") << compacted / 1e6
+        << " MB: " << 100.0 * double(grown - compacted) / double(compacted) << " % larger"
+        << (onServer ? "   (the server's autovacuum reuses the space)" : "   (target within 10 %)")
+        << Qt::endl;
+
+    ratios.home = benchHomeView(documents);
+    return ratios;
+}
+
+} // namespace
 
 int fRunPdfBench(int argc, char** argv);
 
@@ -317,9 +486,15 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     int documents = 20000;
     bool withoutIndexes = false;
+    QString engine = QStringLiteral("both");
+    QString server;
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg == QLatin1String("--without-indexes"))
             withoutIndexes = true;
+        else if (arg.startsWith(QLatin1String("--engine=")))
+            engine = arg.section(QLatin1Char('='), 1);
+        else if (arg.startsWith(QLatin1String("--server=")))
+            server = arg.section(QLatin1Char('='), 1);
         else
             documents = arg.toInt();
     }
@@ -327,130 +502,35 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
 
     try {
-        pStartUp();
-        if (withoutIndexes) {
-            TDatabase db = OpenCompanyDatabase();
-            Execute(db, QStringLiteral("DROP INDEX idxInvHeaderNumber"));
-            Execute(db, QStringLiteral("DROP INDEX idxInvDataNumber"));
-            Execute(db, QStringLiteral("DROP INDEX idxSavedPricesNumber"));
-            out << "Without indexes on the document number columns." << Qt::endl;
+        std::vector<std::pair<QString, TRatios>> results;
+        if (engine != QLatin1String("postgresql")) {
+            out << "== SQLite: a company file in a temporary folder ==" << Qt::endl;
+            results.emplace_back(QStringLiteral("SQLite"), benchEngine(documents, withoutIndexes, dir));
         }
-        out << "Filling " << documents << " documents of 10 work sheets through pSaveInvoice..." << Qt::endl;
-        QElapsedTimer fill;
-        fill.start();
-        for (int serial = 0; serial < documents; ++serial) {
-            newDocument(10, serial);
-            pSaveInvoice();
-            if ((serial + 1) % 2000 == 0)
-                out << "  " << serial + 1 << " saved, " << fill.elapsed() / 1000.0 << " s" << Qt::endl;
+        if (engine != QLatin1String("sqlite")) {
+            pCloseListConnection();
+            pSetCompanyServer(fBenchServer(server));
+            out << Qt::endl
+                << "== PostgreSQL: " << fBenchServerDescription(server) << ", database "
+                << fCompanyServer().database << " ==" << Qt::endl;
+            results.emplace_back(QStringLiteral("PostgreSQL"), benchEngine(documents, withoutIndexes, dir));
+            pCloseListConnection();
         }
-        out << "Fill: " << fill.elapsed() / 1000.0 << " s; database "
-            << QFileInfo(fDatabasePath()).size() / 1e6 << " MB" << Qt::endl
-            << Qt::endl;
-
-        newDocument(70, 1);
-        const double totals = medianMs(1001, nullptr, [] { pCalculateTotals(); });
-
-        const int loadNumber = fGetInvoiceNumber() - documents / 2;
-        const double load = medianMs(
-            101,
-            [loadNumber] {
-                gNewDocument = false;
-                gInvHeader.intInvNumber = loadNumber;
-            },
-            [] { pLoadInvoice(); });
-
-        newDocument(25, 2);
-        pSaveInvoice();
-        const double resave = medianMs(31, nullptr, [] { pSaveInvoice(); });
-        const double vacuum = medianMs(11, nullptr, [] {
-            TDatabase db = OpenCompanyDatabase();
-            Vacuum(db);
-        });
-        const double floor = plainSqliteFloor(31, 25);
-
-        out << Qt::fixed;
-        out.setRealNumberPrecision(3);
-        out << "Median times (ms):" << Qt::endl;
-        out << "  totals pass, 70 work sheets:        " << totals << "   (target < 1 ms)" << Qt::endl;
-        out << "  load one document (10 sheets):      " << load << "   (target < 10 ms)" << Qt::endl;
-        out << "  re-save a 25-sheet document:        " << resave << Qt::endl;
-        out << "    of which VACUUM alone (approx.):  " << vacuum << Qt::endl;
-        out << "  floor, plain SQLite, same rows:     " << floor << Qt::endl;
-        out.setRealNumberPrecision(1);
-        out << "  re-save / floor ratio:              " << resave / floor << "   (target within 3)"
-            << Qt::endl;
-
-        // The saved documents window on the whole file: opening it, and each keystroke of a search.
-        const double listAll = medianMs(11, nullptr, [] {
-            fQuerySavedInvoices(mtViewAll, QStringLiteral("All Invoice Types"), QString());
-        });
-        const double listSearch = medianMs(31, nullptr, [] {
-            fQuerySavedInvoices(mtViewAll, kSearchLastName, QStringLiteral("customer 1"));
-        });
-        const double floorAll = plainListFloor(11, "");
-        const double floorSearch = plainListFloor(31, " WHERE UPPER(strCustFullName) LIKE 'CUSTOMER 1%'");
-        double windowOpen = 0;
-        double keystroke = 0;
-        {
-            QElapsedTimer open;
-            open.start();
-            TfrmInvoiceMaintenance window;
-            window.show();
-            QCoreApplication::processEvents();
-            windowOpen = double(open.nsecsElapsed()) / 1e6;
-            auto* searches = window.findChild<QComboBox*>(QStringLiteral("cmboInvSearch"));
-            searches->setCurrentIndex(searches->findText(kSearchLastName));
-            auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtInvSearch"));
-            std::vector<double> keys;
-            const QString typed = QStringLiteral("customer 12");
-            for (qsizetype i = 1; i <= typed.size(); ++i) {
-                QElapsedTimer key;
-                key.start();
-                field->setText(typed.left(i));
-                QCoreApplication::processEvents();
-                keys.push_back(double(key.nsecsElapsed()) / 1e6);
-            }
-            keystroke = *std::max_element(keys.begin(), keys.end());
-        }
-        out.setRealNumberPrecision(3);
-        out << "Saved documents list (" << documents << " documents):" << Qt::endl;
-        out << "  every document, query:              " << listAll << "   floor " << floorAll << ", ratio "
-            << listAll / floorAll << Qt::endl;
-        out << "  a search by name, query:            " << listSearch << "   floor " << floorSearch
-            << ", ratio " << listSearch / floorSearch << Qt::endl;
-        out << "  the window opened with every row:   " << windowOpen << "   (target < 100 ms)" << Qt::endl;
-        out << "  slowest keystroke of a search:      " << keystroke << "   (target < 100 ms)" << Qt::endl;
-
-        // Many re-saves of documents spread over the file, each loaded, changed and saved again.
-        const int firstNumber = fGetInvoiceNumber() - documents - 1;
-        const int resaves = std::min(documents, 2000);
-        QElapsedTimer many;
-        many.start();
-        for (int i = 0; i < resaves; ++i) {
-            gNewDocument = false;
-            gInvHeader.intInvNumber = firstNumber + 1 + (i * 7919) % documents;
-            pLoadInvoice();
-            lstvwInvoiceData.removeLast();
-            lstvwInvoiceData << benchSheet(i);
-            pCalculateTotals();
-            pSaveInvoice();
-        }
-        const qint64 grown = QFileInfo(fDatabasePath()).size();
-        const QString compactedPath = dir.filePath(QStringLiteral("compacted.db"));
-        {
-            TDatabase db = OpenCompanyDatabase();
-            Execute(db, QStringLiteral("VACUUM INTO ?"), {compactedPath});
-        }
-        const qint64 compacted = QFileInfo(compactedPath).size();
-        out.setRealNumberPrecision(1);
-        out << Qt::endl
-            << resaves << " re-saves in " << many.elapsed() / 1000.0 << " s; file " << grown / 1e6
-            << " MB, a compacted copy " << compacted / 1e6
-            << " MB: " << 100.0 * double(grown - compacted) / double(compacted)
-            << " % larger   (target within 10 %)" << Qt::endl;
-
-        benchHomeView(documents);
+        out << Qt::endl << "Ratios to each engine's own floor:" << Qt::endl;
+        out << QStringLiteral("  %1").arg(QString(), -32);
+        for (const auto& [name, ratios] : results)
+            out << QStringLiteral("%1").arg(name, 12);
+        out << "   target" << Qt::endl;
+        const auto line = [&](const char* what, double TRatios::*ratio, const char* target) {
+            out << QStringLiteral("  %1").arg(QLatin1String(what), -32);
+            for (const auto& result : results)
+                out << QStringLiteral("%1").arg(result.second.*ratio, 12, 'f', 2);
+            out << "   " << target << Qt::endl;
+        };
+        line("re-save a 25-sheet document", &TRatios::resave, "within 3");
+        line("saved documents, every one", &TRatios::listAll, "within 2");
+        line("saved documents, a search", &TRatios::listSearch, "within 2");
+        line("home view", &TRatios::home, "within 2");
     } catch (const EPainterError& e) {
         out << "error: " << e.message() << Qt::endl;
         return 1;

@@ -39,7 +39,7 @@ QString links() {
     return TTestDataFolder::scalar(
         QStringLiteral("SELECT GROUP_CONCAT(intInvNumber||'>'||intOriginalNumber||' '||strApproval||' "
                        "'||strApprovalDate, ',') "
-                       "FROM (SELECT * FROM tblChangeOrder ORDER BY intInvNumber)"));
+                       "FROM (SELECT * FROM tblChangeOrder ORDER BY intInvNumber) AS links"));
 }
 
 QString pdfText(const QString& path) {
@@ -432,9 +432,8 @@ void TestChangeOrders::aFaultAtEachWriteLosesNothing() {
     const int step = FETCH(int, step);
     if (step == 3)
         pSetChangeOrderApproval(TApproval::Approved, QDate(2011, 3, 20));
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER tFault %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
-            .arg(FETCH(QString, trigger)));
+    TTestDataFolder::addFault(QStringLiteral("tFault"), FETCH(QString, trigger),
+                              QStringLiteral("disk I/O error"));
     const QString before = TTestDataFolder::dumpDatabase();
     const std::function<void()> steps[] = {
         [] { fCreateChangeOrder(500); },
@@ -444,7 +443,7 @@ void TestChangeOrders::aFaultAtEachWriteLosesNothing() {
     };
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, steps[step]());
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
+    TTestDataFolder::dropFault(QStringLiteral("tFault"), FETCH(QString, trigger));
     pLoadSavedDocument(501);
     steps[step]();
     const QString after[] = {QStringLiteral("501>500 Pending ,502>500 Pending ,503>500 Pending "),
@@ -476,13 +475,14 @@ void TestChangeOrders::anOlderFileKeepsEveryFigureAndPrintsAsBefore() {
     pCreatePDFFile(printedBefore);
     const QStringList linesBefore = txtInvoiceData;
     TTestDataFolder::exec(QStringLiteral("DROP TABLE tblChangeOrder"));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(versionBeforeChangeOrders()));
+    TTestDataFolder::setSchemaVersion(versionBeforeChangeOrders());
     const QString before = TTestDataFolder::dumpDatabase();
 
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
-    QCOMPARE(TTestDataFolder::dumpDatabase().remove(QStringLiteral("== tblChangeOrder\n")), before);
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
+    QCOMPARE(
+        TTestDataFolder::dumpDatabase().remove(QStringLiteral("== tblChangeOrder\n"), Qt::CaseInsensitive),
+        before);
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
                  "SELECT GROUP_CONCAT(intInvNumber||' '||strInvTotal, ',') FROM tblInvHeader")),
              QStringLiteral("500 $527.75,501 ") + ownTotal +
@@ -501,6 +501,8 @@ void TestChangeOrders::anOlderFileKeepsEveryFigureAndPrintsAsBefore() {
 }
 
 void TestChangeOrders::backupAndRestoreCarryTheJob() {
+    if (fTestOnServer())
+        QSKIP("backup and restore here copy the company file");
     saveEstimate();
     saveChangeOrders();
     pSetChangeOrderApproval(TApproval::Approved, QDate(2011, 3, 20)); // 502

@@ -977,8 +977,8 @@ void TestCompanyWindow::plannerChoices() {
 
 void TestCompanyWindow::failedSaveChangesNothing() {
     TTestDataFolder folder;
-    TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER trgFull BEFORE UPDATE ON tblPlannerSettings BEGIN "
-                                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    const QString when = QStringLiteral("BEFORE UPDATE ON tblPlannerSettings");
+    TTestDataFolder::addFault(QStringLiteral("trgFull"), when, QStringLiteral("database or disk is full"));
     QTemporaryDir pictures;
     const QString path = pictures.filePath(QStringLiteral("logo.bmp"));
     writePicture(path, "BMP", QSize(120, 60));
@@ -1007,7 +1007,7 @@ void TestCompanyWindow::failedSaveChangesNothing() {
     closeAnswering(w.get(), QMessageBox::Yes);
     QVERIFY(w->isVisible());
     QCOMPARE(MessageBoxSeam::shown().last(), QStringLiteral("Error: database or disk is full"));
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER trgFull"));
+    TTestDataFolder::dropFault(QStringLiteral("trgFull"), when);
     closeAnswering(w.get(), QMessageBox::Yes);
     QVERIFY(!w->isVisible());
     QCOMPARE(stored(QStringLiteral("tblCompanyInfo"), QStringLiteral("strCompName")),

@@ -98,13 +98,19 @@ void TestDocumentsStorage::roundTrip() {
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices WHERE intPrcItemInvNum = 500")), 27);
     QCOMPARE(fGetInvoiceNumber(), 501);
     // Stored as the other windows and the print templates read them.
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strCustTaxExempt || '|' || strUseTax2 || '|' || "
-                                                    "typeof(strUseTax1) FROM tblInvHeader")),
-             QStringLiteral("-1|0|text"));
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT typeof(intMask) || '|' || intMask || '|' || "
-                                                    "typeof(strExtraChargesLabor) FROM tblInvData WHERE "
-                                                    "strWorkSheetName LIKE 'Den%'")),
-             QStringLiteral("integer|-1|text"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
+                 "SELECT strCustTaxExempt || '|' || strUseTax2 || '|' || strUseTax1 FROM tblInvHeader")),
+             QStringLiteral("-1|0|-1"));
+    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT intMask || '|' || strExtraChargesLabor FROM "
+                                                    "tblInvData WHERE strWorkSheetName LIKE 'Den%'")),
+             QStringLiteral("-1|40.5"));
+    // A file keeps each value's own type beside its column's; a server column has one type.
+    if (!fTestOnServer())
+        QCOMPARE(
+            TTestDataFolder::scalar(QStringLiteral("SELECT typeof(strUseTax1) || '|' || typeof(intMask) || "
+                                                   "'|' || typeof(strExtraChargesLabor) FROM tblInvHeader, "
+                                                   "tblInvData WHERE strWorkSheetName LIKE 'Den%'")),
+            QStringLiteral("text|integer|text"));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvTotal FROM tblInvHeader")),
              saved.strInvTotal);
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral("SELECT strInvDate FROM tblInvHeader")),
@@ -167,6 +173,8 @@ void TestDocumentsStorage::resaveReplacesLinesAndPrices() {
              QStringLiteral("Outside wall"));
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblSavedPrices")), 27);
     QCOMPARE(fGetInvoiceNumber(), 501);
+    if (fTestOnServer())
+        QSKIP("the server gives the space of deleted rows back by itself");
     // The old lines went and the file was compacted.
     QVERIFY(QFileInfo(fDatabasePath()).size() < sizeBefore);
 }
@@ -186,9 +194,9 @@ void TestDocumentsStorage::resaveStoresRowsUnderTheirKeys() {
     };
     const QString lineKeys = keys(
         "SELECT group_concat(intInvDataID) FROM (SELECT intInvDataID FROM tblInvData WHERE intInvNumber = "
-        "%1 ORDER BY intInvDataID)");
+        "%1 ORDER BY intInvDataID) AS k");
     const QString priceKeys = keys("SELECT group_concat(rowid) FROM (SELECT rowid FROM tblSavedPrices WHERE "
-                                   "intPrcItemInvNum = %1 ORDER BY rowid)");
+                                   "intPrcItemInvNum = %1 ORDER BY rowid) AS k");
 
     gNewDocument = false;
     gInvHeader.intInvNumber = number;
@@ -198,12 +206,12 @@ void TestDocumentsStorage::resaveStoresRowsUnderTheirKeys() {
     pSaveInvoice();
     const QStringList after = keys("SELECT group_concat(intInvDataID) FROM (SELECT intInvDataID FROM "
                                    "tblInvData WHERE intInvNumber = "
-                                   "%1 ORDER BY intInvDataID)")
+                                   "%1 ORDER BY intInvDataID) AS k")
                                   .split(QLatin1Char(','));
     QCOMPARE(after.mid(0, 3).join(QLatin1Char(',')), lineKeys); // the three keys it had, then a new one
     QCOMPARE(after.size(), 4);
     QCOMPARE(priceKeys, keys("SELECT group_concat(rowid) FROM (SELECT rowid FROM tblSavedPrices WHERE "
-                             "intPrcItemInvNum = %1 ORDER BY rowid)"));
+                             "intPrcItemInvNum = %1 ORDER BY rowid) AS k"));
     pLoadInvoice();
     QStringList names;
     for (const TrecWorkSheet& sheet : lstvwInvoiceData)
@@ -257,11 +265,10 @@ void TestDocumentsStorage::deleteIsOneTransactionWithTheLedger() {
     const QString before = TTestDataFolder::dumpDatabase();
     // A failure at any of the three deletes leaves the document whole, and its ledger posting.
     for (const char* table : {"tblInvHeader", "tblInvData", "tblSavedPrices"}) {
-        TTestDataFolder::exec(QStringLiteral("CREATE TRIGGER tstFail BEFORE DELETE ON %1 "
-                                             "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
-                                  .arg(QLatin1String(table)));
+        const QString when = QStringLiteral("BEFORE DELETE ON %1").arg(QLatin1String(table));
+        TTestDataFolder::addFault(QStringLiteral("tstFail"), when, QStringLiteral("disk I/O error"));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, pDeleteInvoice());
-        TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tstFail"));
+        TTestDataFolder::dropFault(QStringLiteral("tstFail"), when);
         QCOMPARE(TTestDataFolder::dumpDatabase(), before);
     }
 
@@ -299,10 +306,10 @@ void TestDocumentsStorage::failedSaveStoresNothing() {
         lstvwInvoiceData << fOutsideWall();
         pCalculateTotals();
     }
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER tstFailThirdLine BEFORE INSERT ON tblInvData "
-                       "WHEN (SELECT COUNT(*) FROM tblInvData WHERE intInvNumber = NEW.intInvNumber) >= 2 "
-                       "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    const QString thirdLine = QStringLiteral("BEFORE INSERT ON tblInvData");
+    TTestDataFolder::addFault(QStringLiteral("tstFailThirdLine"), thirdLine, QStringLiteral("disk I/O error"),
+                              QStringLiteral("(SELECT COUNT(*) FROM tblInvData WHERE intInvNumber = "
+                                             "NEW.intInvNumber) >= 2"));
     const QString before = TTestDataFolder::dumpDatabase();
     const TrecInvHeader header = gInvHeader;
     const QList<TrecWorkSheet> sheets = lstvwInvoiceData;
@@ -317,7 +324,7 @@ void TestDocumentsStorage::failedSaveStoresNothing() {
     QCOMPARE(gSavedData.strInvDate, snapshot.strInvDate);
 
     // The user can save again once the fault is gone.
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tstFailThirdLine"));
+    TTestDataFolder::dropFault(QStringLiteral("tstFailThirdLine"), thirdLine);
     pSaveInvoice();
     QVERIFY(!gNewDocument);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader")), 1);
@@ -389,9 +396,11 @@ void TestDocumentsStorage::renamesTouchOnlyTheKind() {
              kWorkOrder);
     pConvertToInvoice(600);
     QString after = TTestDataFolder::dumpDatabase();
-    QVERIFY(after.contains(QStringLiteral("'Invoice',600,")));
+    // A file's dump quotes its texts; a server's gives them plain.
+    const QString header = fTestOnServer() ? QStringLiteral("%1,600,") : QStringLiteral("'%1',600,");
+    QVERIFY(after.contains(header.arg(kInvoice)));
     // Nothing else changed: total text, lines, prices, ledger.
-    after.replace(QStringLiteral("'Invoice',600,"), QStringLiteral("'Estimate',600,"));
+    after.replace(header.arg(kInvoice), header.arg(kEstimate));
     QCOMPARE(after, before);
 }
 
@@ -417,10 +426,10 @@ void TestDocumentsStorage::creditReplacesTheInvoice() {
     QCOMPARE(gInvHeader.strInvName, kCredit);
     QCOMPARE(gInvHeader.intInvNumber, 512);
     QCOMPARE(fInvoiceTitle(), QStringLiteral("Credit for Invoice 512"));
-    QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral("SELECT COUNT(*) || strInvName || '|' || strFromInvNameNumber "
-                                               "FROM tblInvHeader")),
-        QStringLiteral("1Credit|Invoice 512"));
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT (SELECT COUNT(*) FROM tblInvHeader) || strInvName || '|' || "
+                                "strFromInvNameNumber FROM tblInvHeader")),
+             QStringLiteral("1Credit|Invoice 512"));
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblInvData WHERE intInvNumber = 512")), 1);
     QCOMPARE(fGetInvoiceNumber(), 513);
     QVERIFY(fNear(TTestDataFolder::scalar(QStringLiteral("SELECT dbLbrTotal FROM tblReport")).toDouble(),

@@ -300,18 +300,17 @@ void TestHomeView::olderFilesKeepEveryFigure() {
         return step.newTables.contains(QStringLiteral("tblEstimateAnswer"));
     });
     QVERIFY(answers != steps.end());
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(answers->toVersion - 1));
+    TTestDataFolder::setSchemaVersion(answers->toVersion - 1);
     const QString rows = TTestDataFolder::dumpDatabase();
 
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
     QString upgraded = TTestDataFolder::dumpDatabase();
-    QVERIFY(upgraded.contains(QStringLiteral("== tblEstimateAnswer\n")));
-    QCOMPARE(upgraded.remove(QStringLiteral("== tblEstimateAnswer\n")), rows);
-    QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
-                                   "('idxInvHeaderKind','idxPlannerDay','idxEstimateAnswerNumber')")),
-             3);
+    QVERIFY(upgraded.contains(QStringLiteral("== tblEstimateAnswer\n"), Qt::CaseInsensitive));
+    QCOMPARE(upgraded.remove(QStringLiteral("== tblEstimateAnswer\n"), Qt::CaseInsensitive), rows);
+    const QStringList indexes = TTestDataFolder::indexNames();
+    for (const char* index : {"idxinvheaderkind", "idxplannerday", "idxestimateanswernumber"})
+        QVERIFY2(indexes.contains(QLatin1String(index)), index);
     const TrecHomeView after = fReadHomeView(kToday, false);
     QCOMPARE(figures(after.waitingEstimates), figures(before.waitingEstimates));
     QCOMPARE(figures(after.workOrders), figures(before.workOrders));

@@ -144,7 +144,7 @@ QString withoutTables(const QString& dump, const QStringList& tables) {
     bool skipping = false;
     for (const QString& line : dump.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("== ")))
-            skipping = tables.contains(line.mid(3));
+            skipping = tables.contains(line.mid(3), Qt::CaseInsensitive); // a server folds names
         if (!skipping)
             kept << line;
     }
@@ -394,11 +394,10 @@ void TestJobCosting::olderFileIsCarriedForward() {
     const int number = saveDocument(kWorkOrder, QStringLiteral("3/15/2011"), {fBedroom(), fOutsideWall()});
     for (const QString& table : kNewTables)
         TTestDataFolder::exec(QStringLiteral("DROP TABLE %1").arg(table));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(versionBeforeCosts()));
+    TTestDataFolder::setSchemaVersion(versionBeforeCosts());
     const QString before = TTestDataFolder::dumpDatabase();
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
     // Every figure the file held is as it was; the new tables are there, empty.
     QCOMPARE(withoutTables(TTestDataFolder::dumpDatabase(), kNewTables), before);
     QCOMPARE(actualRows(number), 0);
@@ -425,9 +424,8 @@ void TestJobCosting::aFaultAtEveryNewWriteLosesNothing() {
     pLoadCompanyData();
     const int number = saveDocument(kWorkOrder, QStringLiteral("3/15/2011"), {fBedroom(), fOutsideWall()});
     pSaveJobActuals(number, workOrderActuals());
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER tFault %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
-            .arg(FETCH(QString, trigger)));
+    TTestDataFolder::addFault(QStringLiteral("tFault"), FETCH(QString, trigger),
+                              QStringLiteral("disk I/O error"));
     const QString before = TTestDataFolder::dumpDatabase();
     if (FETCH(bool, deleting)) {
         pLoadSavedDocument(number);
@@ -436,7 +434,7 @@ void TestJobCosting::aFaultAtEveryNewWriteLosesNothing() {
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, pSaveJobActuals(number, invoiceActuals()));
     }
     QCOMPARE(TTestDataFolder::dumpDatabase(), before);
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER tFault"));
+    TTestDataFolder::dropFault(QStringLiteral("tFault"), FETCH(QString, trigger));
     QCOMPARE(fLoadJobActuals(number), workOrderActuals());
 }
 

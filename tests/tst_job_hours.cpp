@@ -67,7 +67,7 @@ QString withoutTables(const QString& dump, const QStringList& tables) {
     bool skipping = false;
     for (const QString& line : dump.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("== ")))
-            skipping = tables.contains(line.mid(3));
+            skipping = tables.contains(line.mid(3), Qt::CaseInsensitive); // a server folds names
         if (!skipping)
             kept << line;
     }
@@ -362,13 +362,12 @@ void TestJobHours::olderFileIsCarriedForward() {
     const int number = saveWorkOrder();
     for (const QString& table : kNewTables)
         TTestDataFolder::exec(QStringLiteral("DROP TABLE %1").arg(table));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(versionBeforeRates()));
+    TTestDataFolder::setSchemaVersion(versionBeforeRates());
     const QString before = TTestDataFolder::dumpDatabase();
     gProductionRates[1] = 1;
     gCrewSettings.crewSize = 9;
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
     // Every figure the file held is as it was; the new tables hold their defaults.
     QCOMPARE(withoutTables(TTestDataFolder::dumpDatabase(), kNewTables), before);
     QCOMPARE(fCount(QStringLiteral("SELECT COUNT(*) FROM tblProductionRate")), kRateItemCount);

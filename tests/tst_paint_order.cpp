@@ -268,7 +268,7 @@ void TestPaintOrder::olderFilesGetTheSettingsAtTheirDefaults() {
     TTestDataFolder folder;
     const auto olderFile = [](int version) {
         TTestDataFolder::exec(QStringLiteral("DROP TABLE tblPaintOrderSettings"));
-        TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        TTestDataFolder::setSchemaVersion(version);
     };
     const auto storedWall = [] {
         return TTestDataFolder::scalar(QStringLiteral(
@@ -278,8 +278,7 @@ void TestPaintOrder::olderFilesGetTheSettingsAtTheirDefaults() {
     olderFile(3);
     gPaintOrderSettings[psWallCoverage] = 1;
     pStartUp();
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
     QCOMPARE(storedWall(), QStringLiteral("350"));
     QCOMPARE(gPaintOrderSettings, fDefaultPaintOrderSettings());
 
@@ -297,7 +296,7 @@ void TestPaintOrder::olderFilesGetTheSettingsAtTheirDefaults() {
     pSetNoticeHandler({});
     QCOMPARE(notices.size(), 2);
     QVERIFY(notices.first().contains(QLatin1String("under the number 504")));
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(TTestDataFolder::schemaVersion(), 2);
     QCOMPARE(storedWall(), QStringLiteral("350"));
 }
 

@@ -152,10 +152,10 @@ void TestPaymentsWindow::paymentsAreAddedChangedAndRemoved() {
     // Saved, the document holds exactly these.
     pCalculateTotals();
     pSaveInvoice();
-    QCOMPARE(
-        TTestDataFolder::scalar(QStringLiteral("SELECT GROUP_CONCAT(strPayMethod||' '||strPayReference, ',') "
-                                               "FROM (SELECT * FROM tblPayment ORDER BY strPayDate)")),
-        QStringLiteral("Check 1044,Transfer ACH 77"));
+    QCOMPARE(TTestDataFolder::scalar(
+                 QStringLiteral("SELECT GROUP_CONCAT(strPayMethod||' '||strPayReference, ',') "
+                                "FROM (SELECT * FROM tblPayment ORDER BY strPayDate) AS payments")),
+             QStringLiteral("Check 1044,Transfer ACH 77"));
 }
 
 void TestPaymentsWindow::keyboardAndScreenReaderReachEveryPayment() {
@@ -261,7 +261,8 @@ void TestPaymentsWindow::theCompanySetsTheDepositLimit() {
         QTest::keyClick(percent, Qt::Key_Up);
     QTest::keyClicks(amount, QStringLiteral("."));
     control<QAction>(w.get(), "actSave")->trigger();
-    QCOMPARE(MessageBoxSeam::lastShown(), QStringLiteral("Information: Please enter a deposit limit amount from 0 to 999,999.99."));
+    QCOMPARE(MessageBoxSeam::lastShown(),
+             QStringLiteral("Information: Please enter a deposit limit amount from 0 to 999,999.99."));
     QCOMPARE(gPaymentSettings, TrecPaymentSettings());
     amount->clear();
     QTest::keyClicks(amount, QStringLiteral("1500.5"));

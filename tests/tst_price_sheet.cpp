@@ -86,7 +86,7 @@ QStringList savedPricesOf(int document) {
     return TTestDataFolder::scalar(
                QStringLiteral("SELECT group_concat(intPrcItemNumID||':'||dbLbrPrc||'/'||dbMatPrc, ' ') "
                               "FROM (SELECT * FROM tblSavedPrices WHERE intPrcItemInvNum = %1 "
-                              "ORDER BY intPrcItemNumID)")
+                              "ORDER BY intPrcItemNumID) AS prices")
                    .arg(document))
         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -407,9 +407,14 @@ void TestPriceSheet::saveGeneralPrices() {
     click(&w, "actSave");
 
     QCOMPARE(mProgress, QStringList{"Saving Price Information..."});
-    QCOMPARE(TTestDataFolder::scalar(
-                 QStringLiteral("SELECT typeof(dbLbrPrc)||':'||dbLbrPrc||' '||typeof(dbMatPrc)||':'||"
-                                "dbMatPrc FROM tblPrices WHERE intPrcItemNumID = 17")),
+    // A file keeps each value's own type; a server column is real by its declared type.
+    QCOMPARE(fTestOnServer()
+                 ? TTestDataFolder::rowsText(
+                       QStringLiteral("SELECT dbLbrPrc, dbMatPrc FROM tblPrices WHERE intPrcItemNumID = 17"),
+                       QStringLiteral("real:%1 real:%2"))
+                 : TTestDataFolder::scalar(
+                       QStringLiteral("SELECT typeof(dbLbrPrc)||':'||dbLbrPrc||' '||typeof(dbMatPrc)||':'||"
+                                      "dbMatPrc FROM tblPrices WHERE intPrcItemNumID = 17")),
              FETCH(QString, stored));
     QCOMPARE(TTestDataFolder::scalar(QStringLiteral(
                  "SELECT group_concat(dbLbrPrc||'/'||dbMatPrc) FROM tblPrices WHERE intPrcItemNumID <> 17")),

@@ -255,11 +255,10 @@ void TestSendEmail::templatesStoredAndUpgraded() {
 
     // A file from before the templates gets them, at their defaults, and its version moves on.
     TTestDataFolder::exec(QStringLiteral("DROP TABLE tblMailSettings"));
-    TTestDataFolder::exec(QStringLiteral("PRAGMA user_version = 5"));
+    TTestDataFolder::setSchemaVersion(5);
     pUpgradeDatabase();
     QCOMPARE(fLoadMailTemplates(), fDefaultMailTemplates());
-    QCOMPARE(TTestDataFolder::scalar(QStringLiteral("PRAGMA user_version")),
-             QString::number(fSchemaVersion()));
+    QCOMPARE(TTestDataFolder::schemaVersion(), fSchemaVersion());
 }
 
 void TestSendEmail::leftoversOfEarlierRunsOnly() {

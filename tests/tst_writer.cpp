@@ -185,14 +185,13 @@ void TestWriter::closingAsks() {
 void TestWriter::failedSaveStaysAChange() {
     TWriter w = openWriter(true);
     replaceText(body(w.get()), QStringLiteral("New terms"));
-    TTestDataFolder::exec(
-        QStringLiteral("CREATE TRIGGER failWriter BEFORE UPDATE ON tblContractWarranty BEGIN "
-                       "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    const QString when = QStringLiteral("BEFORE UPDATE ON tblContractWarranty");
+    TTestDataFolder::addFault(QStringLiteral("failWriter"), when, QStringLiteral("database or disk is full"));
     w->actSave->trigger();
     QVERIFY(MessageBoxSeam::lastShown().contains(QStringLiteral("database or disk is full")));
     // Not stored, so still offered: Save, and the question when closing.
     QVERIFY(w->actSave->isEnabled());
-    TTestDataFolder::exec(QStringLiteral("DROP TRIGGER failWriter"));
+    TTestDataFolder::dropFault(QStringLiteral("failWriter"), when);
     MessageBoxSeam::queueAnswer(QMessageBox::Yes);
     w->close();
     QVERIFY(!w->isVisible());

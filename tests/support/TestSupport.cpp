@@ -74,16 +74,21 @@ QString TTestDataFolder::rowsText(const QString& sql, const QString& format, con
     return rows.join(separator);
 }
 
-void TTestDataFolder::addFault(const QString& name, const QString& when, const QString& message) {
+void TTestDataFolder::addFault(const QString& name, const QString& when, const QString& message,
+                               const QString& condition) {
     if (!fTestOnServer()) {
-        exec(QStringLiteral("CREATE TRIGGER %1 %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
-                 .arg(name, when, message));
+        exec(QStringLiteral("CREATE TRIGGER %1 %2 %4 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                 .arg(name, when, message,
+                      condition.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(condition)));
         return;
     }
+    // The server's trigger conditions take no queries, so the function asks.
     exec(QStringLiteral(
-             "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN RAISE EXCEPTION "
-             "'%3'; END $body$; CREATE TRIGGER %1 %2 FOR EACH ROW EXECUTE FUNCTION %1();")
-             .arg(name, when, message));
+             "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN IF %4 THEN RAISE "
+             "EXCEPTION '%3'; END IF; RETURN COALESCE(NEW, OLD); END $body$; CREATE TRIGGER %1 %2 FOR "
+             "EACH ROW EXECUTE FUNCTION %1();")
+             .arg(name, when, message,
+                  condition.isEmpty() ? QStringLiteral("true") : QStringLiteral("(%1)").arg(condition)));
 }
 
 void TTestDataFolder::dropFault(const QString& name, const QString& when) {
@@ -103,6 +108,16 @@ int TTestDataFolder::schemaVersion() {
 void TTestDataFolder::setSchemaVersion(int version) {
     TDatabase db = OpenCompanyDatabase();
     pStoreSchemaVersion(db, version);
+}
+
+QStringList TTestDataFolder::indexNames() {
+    const QString sql =
+        fTestOnServer()
+            ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")
+            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+    QStringList names = rowsText(sql, QStringLiteral("%1")).toLower().split(QLatin1Char(','));
+    names.sort();
+    return names;
 }
 
 QString TTestDataFolder::dumpDatabase(const QString& path) {

@@ -30,12 +30,17 @@ public:
     static QString rowsText(const QString& sql, const QString& format,
                             const QString& separator = QStringLiteral(","));
     // A write that fails with the engine's error message: a trigger named name that runs when (for example
-    // "BEFORE INSERT ON tblPayment") and raises message; and its removal.
-    static void addFault(const QString& name, const QString& when, const QString& message);
+    // "BEFORE INSERT ON tblPayment") and raises message, only for rows where condition holds when one is
+    // given (an expression of NEW or OLD); and its removal.
+    static void addFault(const QString& name, const QString& when, const QString& message,
+                         const QString& condition = QString());
     static void dropFault(const QString& name, const QString& when);
     // The schema version the company database holds, and setting it (tests of upgrades).
     static int schemaVersion();
     static void setSchemaVersion(int version);
+    // The indexes of the company database by name, in lower case (a server folds unquoted names): the same
+    // on both engines.
+    static QStringList indexNames();
     // A textual dump of every table's rows, to compare databases before and after an operation: of the
     // company database, or of the file at path.
     static QString dumpDatabase(const QString& path = QString());

@@ -5,12 +5,15 @@
 
 #include "unitCompanyServer.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -124,7 +127,7 @@ class TPgConnection;
 
 class TPgCursor final : public TDbCursor {
 public:
-    TPgCursor(TPgConnection& connection, QString sql) : mConnection(connection), mSql(std::move(sql)) {}
+    TPgCursor(TPgConnection& connection, const QString& sql) : mConnection(connection), mSql(sql.toUtf8()) {}
     ~TPgCursor() override { PQclear(mResult); }
 
     void bind(int index, const TDbValue& value) override {
@@ -208,7 +211,7 @@ private:
     }
 
     TPgConnection& mConnection;
-    QString mSql;
+    QByteArray mSql;
     std::vector<QByteArray> mValues;
     std::vector<bool> mNull;
     PGresult* mResult = nullptr;
@@ -236,9 +239,82 @@ QByteArray typedPassword(const TrecDbServer& server) {
 // The schema version of a server database: one row of its own table.
 const char* const kVersionTable = "tblschemaversion";
 
+// A session on the server with what it prepared. A statement with values is prepared on the server the
+// second time the session sees it, and run by name from then on: the server parses and plans it once, not
+// at every row of a save.
+struct TPgSession {
+    PGconn* conn = nullptr;
+    QByteArray place; // host, port, database and login
+    QHash<QByteArray, QByteArray> prepared;
+    QSet<QByteArray> seen;
+};
+
+// Sessions of operations that ended, for the next operations on the same database: connecting and logging
+// in cost more than the statements of a save together. A session is kept only when it is idle (no
+// transaction open) and left as it was made; a few at most, as one operation rarely holds more than one.
+class TSessionPool {
+public:
+    ~TSessionPool() {
+        for (TPgSession& session : mIdle)
+            PQfinish(session.conn);
+    }
+    // An idle session on that database, or one with a null conn. A session whose server ended it (a
+    // restart, a dropped database) is closed here, as reading its socket shows.
+    TPgSession take(const QByteArray& place) {
+        for (;;) {
+            TPgSession session;
+            {
+                const std::lock_guard lock(mMutex);
+                const auto it = std::find_if(mIdle.rbegin(), mIdle.rend(),
+                                             [&](const TPgSession& s) { return s.place == place; });
+                if (it == mIdle.rend())
+                    return {};
+                session = std::move(*it);
+                mIdle.erase(std::next(it).base());
+            }
+            if (PQconsumeInput(session.conn) && PQstatus(session.conn) == CONNECTION_OK &&
+                PQtransactionStatus(session.conn) == PQTRANS_IDLE)
+                return session;
+            PQfinish(session.conn);
+        }
+    }
+    void give(TPgSession session) {
+        if (PQstatus(session.conn) != CONNECTION_OK || PQtransactionStatus(session.conn) != PQTRANS_IDLE) {
+            PQfinish(session.conn);
+            return;
+        }
+        PGconn* oldest = nullptr;
+        {
+            const std::lock_guard lock(mMutex);
+            if (mIdle.size() >= kKept) {
+                oldest = mIdle.front().conn;
+                mIdle.erase(mIdle.begin());
+            }
+            mIdle.push_back(std::move(session));
+        }
+        PQfinish(oldest);
+    }
+
+private:
+    static constexpr std::size_t kKept = 2;
+    std::mutex mMutex;
+    std::vector<TPgSession> mIdle;
+};
+
+TSessionPool& sessionPool() {
+    static TSessionPool pool;
+    return pool;
+}
+
 class TPgConnection final : public TDbConnection {
 public:
     explicit TPgConnection(const TrecDbServer& server) {
+        mSession = sessionPool().take(placeOf(server));
+        if (mSession.conn) {
+            mReused = true;
+            return;
+        }
+        mSession.place = placeOf(server);
         const QByteArray host = server.host.toUtf8();
         const QByteArray port = server.port > 0 ? QByteArray::number(server.port) : QByteArray();
         const QByteArray database = server.database.toUtf8();
@@ -270,44 +346,50 @@ public:
         values.push_back(nullptr);
         // The password, when the server asks one, comes from PostgreSQL's password file (libpq reads it),
         // or was typed for this run.
-        mConn = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (!mConn || PQstatus(mConn) != CONNECTION_OK) {
-            const QString message =
-                mConn ? QString::fromUtf8(PQerrorMessage(mConn)).trimmed() : QStringLiteral("out of memory");
+        mSession.conn = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (!mSession.conn || PQstatus(mSession.conn) != CONNECTION_OK) {
+            const QString message = mSession.conn ? QString::fromUtf8(PQerrorMessage(mSession.conn)).trimmed()
+                                                  : QStringLiteral("out of memory");
             using TKind = EServerConnectError::TKind;
             TKind kind = TKind::LoginRefused;
-            if (mConn && PQconnectionNeedsPassword(mConn))
+            if (mSession.conn && PQconnectionNeedsPassword(mSession.conn))
                 kind = TKind::PasswordNeeded;
             else if (const PGPing ping = PQpingParams(keys.data(), values.data(), 0);
                      ping == PQPING_NO_RESPONSE || ping == PQPING_NO_ATTEMPT)
                 kind = TKind::Unreachable; // a server that answers at all refused the login
-            PQfinish(mConn);
-            mConn = nullptr;
+            PQfinish(mSession.conn);
+            mSession.conn = nullptr;
             throw EServerConnectError(kind, message);
         }
     }
-    ~TPgConnection() override { PQfinish(mConn); }
+    ~TPgConnection() override {
+        if (mKeep)
+            sessionPool().give(std::move(mSession));
+        else
+            PQfinish(mSession.conn);
+    }
 
-    PGconn* conn() const { return mConn; }
+    PGconn* conn() const { return mSession.conn; }
 
     // Runs one translated statement; a result that is not a success is raised with the server's text.
-    PGresult* exec(const QString& sql, const std::vector<QByteArray>& values,
+    PGresult* exec(const QByteArray& sql, const std::vector<QByteArray>& values,
                    const std::vector<bool>& nulls) {
-        const QByteArray utf8 = sql.toUtf8();
-        PGresult* result = nullptr;
-        if (values.empty()) {
-            // Also runs the several statements a CREATE TABLE becomes.
-            result = PQexec(mConn, utf8.constData());
-        } else {
-            std::vector<const char*> params(values.size());
-            for (std::size_t i = 0; i < values.size(); ++i)
-                params[i] = nulls[i] ? nullptr : values[i].constData();
-            result = PQexecParams(mConn, utf8.constData(), int(params.size()), nullptr, params.data(),
-                                  nullptr, nullptr, 0);
+        PGresult* result = send(sql, values, nulls);
+        // A kept session the server has ended since (a restart) is made again before its first statement.
+        if (mReused && PQstatus(mSession.conn) == CONNECTION_BAD) {
+            mReused = false;
+            PQclear(result);
+            mSession.prepared.clear();
+            mSession.seen.clear();
+            PQreset(mSession.conn);
+            if (PQstatus(mSession.conn) != CONNECTION_OK)
+                throw EDatabaseError(QString::fromUtf8(PQerrorMessage(mSession.conn)).trimmed());
+            result = send(sql, values, nulls);
         }
+        mReused = false;
         const ExecStatusType status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
-            const QString message = errorText(result, mConn);
+            const QString message = errorText(result, mSession.conn);
             PQclear(result);
             throw EDatabaseError(message);
         }
@@ -319,10 +401,10 @@ public:
         return result;
     }
 
-    void run(const QString& sql) { PQclear(exec(sql, {}, {})); }
+    void run(const QString& sql) { PQclear(exec(sql.toUtf8(), {}, {})); }
     QStringList column(const QString& sql, const std::vector<QByteArray>& values = {}) {
         QStringList out;
-        PGresult* result = exec(sql, values, std::vector<bool>(values.size(), false));
+        PGresult* result = exec(sql.toUtf8(), values, std::vector<bool>(values.size(), false));
         for (int row = 0; row < PQntuples(result); ++row)
             out << QString::fromUtf8(PQgetvalue(result, row, 0));
         PQclear(result);
@@ -343,7 +425,7 @@ public:
 
     void begin() override { run(QStringLiteral("BEGIN")); }
     void commit() override { run(QStringLiteral("COMMIT")); }
-    void rollbackQuietly() noexcept override { PQclear(PQexec(mConn, "ROLLBACK")); }
+    void rollbackQuietly() noexcept override { PQclear(PQexec(mSession.conn, "ROLLBACK")); }
     void beginSnapshot() override { run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")); }
     void endSnapshot() noexcept override { rollbackQuietly(); }
 
@@ -412,6 +494,7 @@ public:
     void prepareForLargeRead() override {}
     void makeReadOnly() override {
         run(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        mKeep = false; // a read-only session is no session for the next writer
     }
 
     // SQLite's group_concat(value [, separator]): the texts of the values that are not NULL, joined.
@@ -428,7 +511,47 @@ public:
     }
 
 private:
-    PGconn* mConn = nullptr;
+    static QByteArray placeOf(const TrecDbServer& server) {
+        return QStringLiteral("%1\n%2\n%3\n%4")
+            .arg(server.host)
+            .arg(server.port)
+            .arg(server.database, server.user)
+            .toUtf8();
+    }
+
+    // One statement to the server: without values as text (a CREATE TABLE becomes several statements);
+    // with values prepared once seen before, by its unnamed statement before that.
+    PGresult* send(const QByteArray& sql, const std::vector<QByteArray>& values,
+                   const std::vector<bool>& nulls) {
+        PGconn* conn = mSession.conn;
+        if (values.empty())
+            return PQexec(conn, sql.constData());
+        std::vector<const char*> params(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            params[i] = nulls[i] ? nullptr : values[i].constData();
+        const int count = int(params.size());
+        auto name = mSession.prepared.constFind(sql);
+        // A few hundred statements make up the program; texts made with values inside are not kept.
+        if (name == mSession.prepared.cend() && mSession.prepared.size() < 500 &&
+            mSession.seen.contains(sql)) {
+            const QByteArray newName =
+                QByteArrayLiteral("painter") + QByteArray::number(mSession.prepared.size());
+            PGresult* prepared = PQprepare(conn, newName.constData(), sql.constData(), count, nullptr);
+            if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
+                return prepared;
+            PQclear(prepared);
+            name = mSession.prepared.insert(sql, newName);
+        }
+        if (name != mSession.prepared.cend())
+            return PQexecPrepared(conn, name->constData(), count, params.data(), nullptr, nullptr, 0);
+        if (mSession.seen.size() < 2000)
+            mSession.seen.insert(sql);
+        return PQexecParams(conn, sql.constData(), count, nullptr, params.data(), nullptr, nullptr, 0);
+    }
+
+    TPgSession mSession;
+    bool mReused = false; // taken from the pool; no statement has run on it yet
+    bool mKeep = true;
     qint64 mChanged = 0;
 };
 
