@@ -390,7 +390,12 @@ void TestDocumentsStorage::renamesTouchOnlyTheKind() {
     pConvertToInvoice(600);
     QString after = TTestDataFolder::dumpDatabase();
     QVERIFY(after.contains(QStringLiteral("'Invoice',600,")));
-    // Nothing else changed: total text, lines, prices, ledger.
+    // Each conversion moves the document's revision on, so that a desk that had it open cannot save it
+    // back; nothing else changed: total text, lines, prices, ledger.
+    const QString revisions = QStringLiteral("== tblDocRevision\n1,600,%1\n");
+    QVERIFY(before.contains(revisions.arg(1)));
+    QVERIFY(after.contains(revisions.arg(3)));
+    after.replace(revisions.arg(3), revisions.arg(1));
     after.replace(QStringLiteral("'Invoice',600,"), QStringLiteral("'Estimate',600,"));
     QCOMPARE(after, before);
 }
