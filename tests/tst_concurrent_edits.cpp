@@ -36,7 +36,7 @@ void openSaved(int number, std::function<void(TfrmInvoicePainterStandard*)> scri
 }
 
 // Another program on the same company: the file of this data folder, or this test's server database.
-int otherDesk(const QString& action, int number) {
+int otherDesk(const QString& action, int number, QString* errors = nullptr) {
     QStringList args{QStringLiteral("--once"), action, QString::number(number)};
     if (fCompanyOnServer()) {
         const TrecDbServer& server = fCompanyServer();
@@ -50,8 +50,11 @@ int otherDesk(const QString& action, int number) {
     desk.start(QStringLiteral(PAINTER7_LOAD_CLIENT), args);
     if (!desk.waitForFinished(60000) || desk.exitStatus() != QProcess::NormalExit)
         return -1;
-    if (desk.exitCode() != 0)
-        qWarning("%s", desk.readAllStandardError().constData());
+    const QString told = QString::fromUtf8(desk.readAllStandardError());
+    if (errors)
+        *errors = told;
+    else if (desk.exitCode() != 0)
+        qWarning("%s", qPrintable(told));
     return desk.exitCode();
 }
 
@@ -114,6 +117,7 @@ private slots:
     void savesOfOneWindowFollowEachOther();
     void reopenedAfterARefusalItSaves();
     void anOlderFileGetsRevisionsWithEveryFigureKept();
+    void aDeskThatWaitsTooLongForItsTurnIsToldPlainly();
 };
 
 void TestConcurrentEdits::init() {
@@ -289,6 +293,26 @@ void TestConcurrentEdits::anOlderFileGetsRevisionsWithEveryFigureKept() {
         QCOMPARE(MessageBoxSeam::lastShown(), changedMessage(QStringLiteral("Estimate 512")));
         MessageBoxSeam::queueAnswer(QMessageBox::No);
     });
+}
+
+void TestConcurrentEdits::aDeskThatWaitsTooLongForItsTurnIsToldPlainly() {
+    if (!fTestOnServer())
+        QSKIP("the write turn of a server");
+    TTestDataFolder folder;
+    saveBedroomEstimate();
+    const QString before = TTestDataFolder::dumpDatabase();
+    QString errors;
+    {
+        // This program holds the turn (a save that does not end) while the other desk wants it.
+        TDatabase db = OpenCompanyDatabase();
+        TTransaction turn(db);
+        QCOMPARE(otherDesk(QStringLiteral("resave"), 512, &errors), 1);
+    }
+    QVERIFY2(
+        errors.contains(QStringLiteral("The company database is busy: another desk has been saving for more "
+                                       "than 15 seconds. Nothing was changed; try again in a moment.")),
+        qPrintable(errors));
+    QCOMPARE(TTestDataFolder::dumpDatabase(), before);
 }
 
 PAINTER_TEST_MAIN(TestConcurrentEdits)
