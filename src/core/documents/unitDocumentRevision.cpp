@@ -50,3 +50,11 @@ qint64 fAdvanceOpenedRevision(TDatabase& db, int invNumber, qint64 openedRevisio
                 .arg(document));
     return fAdvanceRevision(db, invNumber);
 }
+
+qint64 fAdvanceCurrentDocument(TDatabase& db, int invNumber, const QString& kind) {
+    const bool opened = gOpened.number == invNumber;
+    const QString document = (opened && !gOpened.kind.isEmpty() ? gOpened.kind : kind) + QLatin1Char(' ') +
+                             QString::number(invNumber);
+    return fAdvanceOpenedRevision(db, invNumber, opened ? gOpened.revision : fStoredRevision(db, invNumber),
+                                  document);
+}

@@ -35,5 +35,11 @@ qint64 fStoredRevision(TDatabase& db, int invNumber);
 // longer at the revision it was opened at; otherwise advances it and returns the new revision.
 qint64 fAdvanceOpenedRevision(TDatabase& db, int invNumber, qint64 openedRevision, const QString& document);
 
+// Inside the transaction of a change of the document this program has open (gInvHeader's number): the
+// check above against the opened revision, or, for a document put together in memory rather than
+// opened, only that it is still stored; `kind` names it when it was not opened. The caller keeps the
+// returned revision as the opened one (pSetOpenedDocument) once the transaction has committed.
+qint64 fAdvanceCurrentDocument(TDatabase& db, int invNumber, const QString& kind);
+
 // Inside the transaction of any other change of the document: advances its revision; returns it.
 qint64 fAdvanceRevision(TDatabase& db, int invNumber);

@@ -516,12 +516,7 @@ void pSaveInvoice() {
             // Another desk or window may have changed or deleted the document since it was opened:
             // such a save is refused before anything is written. A document put together in memory
             // rather than opened is checked only for being there.
-            const TrecOpenedDocument& opened = fOpenedDocument();
-            const bool wasOpened = opened.number == number;
-            const QString document = (wasOpened && !opened.kind.isEmpty() ? opened.kind : header.strInvName) +
-                                     QLatin1Char(' ') + QString::number(number);
-            revision = fAdvanceOpenedRevision(
-                db, number, wasOpened ? opened.revision : fStoredRevision(db, number), document);
+            revision = fAdvanceCurrentDocument(db, number, header.strInvName);
             QString assignments = kHeaderColumns;
             assignments.replace(QLatin1Char(','), QStringLiteral(" = ?,"));
             TStatement update(
