@@ -396,10 +396,19 @@ void TestDocumentsStorage::renamesTouchOnlyTheKind() {
              kWorkOrder);
     pConvertToInvoice(600);
     QString after = TTestDataFolder::dumpDatabase();
-    // A file's dump quotes its texts; a server's gives them plain.
+    // A file's dump quotes its texts; a server's gives them plain, and its table names in lower case.
     const QString header = fTestOnServer() ? QStringLiteral("%1,600,") : QStringLiteral("'%1',600,");
     QVERIFY(after.contains(header.arg(kInvoice)));
-    // Nothing else changed: total text, lines, prices, ledger.
+    // Each conversion moves the document's revision on, so that a desk that had it open cannot save it
+    // back; nothing else changed: total text, lines, prices, ledger.
+    const QString table = QStringLiteral("tblDocRevision");
+    const QString revisions =
+        QStringLiteral("== %1
+1,600,%2
+").arg(fTestOnServer() ? table.toLower() : table, QStringLiteral("%1"));
+    QVERIFY(before.contains(revisions.arg(1)));
+    QVERIFY(after.contains(revisions.arg(3)));
+    after.replace(revisions.arg(3), revisions.arg(1));
     after.replace(header.arg(kInvoice), header.arg(kEstimate));
     QCOMPARE(after, before);
 }

@@ -89,7 +89,7 @@ void TestFirstRun::tablesInCreationOrder() {
          "tblPlannerSettings",  "tblPlanner",         "tblPaintOrderSettings", "tblLedgerPosting",
          "tblPayment",          "tblPaymentSettings", "tblEstimateAnswer",     "tblMailSettings",
          "tblCustomerEmail",    "tblProductionRate",  "tblCrewSettings",       "tblColourSchedule",
-         "tblJobHours",         "tblJobMaterial",     "tblChangeOrder"});
+         "tblJobHours",         "tblJobMaterial",     "tblChangeOrder",        "tblDocRevision"});
     if (fTestOnServer()) {
         // A server lists its tables by name, in lower case.
         QStringList expected;
@@ -198,6 +198,7 @@ void TestFirstRun::columnsAndTypes_data() {
         "strProduct TEXT,strColourName TEXT,strColourCode TEXT,strSheen TEXT");
     row("tblChangeOrder", "intChangeOrderID INTEGER KEY,intInvNumber INTEGER,intOriginalNumber INTEGER,"
                           "strApproval TEXT,strApprovalDate TEXT");
+    row("tblDocRevision", "intDocRevisionID INTEGER KEY,intInvNumber INTEGER,intRevision INTEGER");
 }
 
 void TestFirstRun::columnsAndTypes() {

@@ -466,6 +466,8 @@ std::vector<TrecBuildStatement> fBuildDataStatements(int productLine, const QDat
         b.statements.push_back(std::move(statement));
     for (TrecBuildStatement& statement : fChangeOrderStatements())
         b.statements.push_back(std::move(statement));
+    for (TrecBuildStatement& statement : fDocumentRevisionStatements())
+        b.statements.push_back(std::move(statement));
     // Every document is read and replaced by its number; without these each load scans whole tables.
     // A document number belongs to one document.
     b.statements.push_back(
@@ -591,5 +593,20 @@ std::vector<TrecBuildStatement> fChangeOrderStatements() {
          {"CREATE UNIQUE INDEX IF NOT EXISTS idxChangeOrderNumber ON tblChangeOrder (intInvNumber);",
           "CREATE INDEX IF NOT EXISTS idxChangeOrderOriginal ON tblChangeOrder (intOriginalNumber);"})
         b.statements.push_back({QLatin1String(index), {}});
+    return std::move(b.statements);
+}
+
+std::vector<TrecBuildStatement> fDocumentRevisionStatements() {
+    TBuilder b;
+    b.ifMissing = true;
+    // One row per document number that was changed since revisions were kept; a document without a row
+    // is at revision 0. The row outlives a delete, so a later document under the same number is never
+    // taken for the one that was open.
+    b.create(QStringLiteral("tblDocRevision"),
+             decl({{"intDocRevisionID", K}, {"intInvNumber", I}, {"intRevision", I}}));
+    b.statements.push_back(
+        {QStringLiteral(
+             "CREATE UNIQUE INDEX IF NOT EXISTS idxDocRevisionNumber ON tblDocRevision (intInvNumber);"),
+         {}});
     return std::move(b.statements);
 }

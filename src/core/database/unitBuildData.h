@@ -33,3 +33,6 @@ std::vector<TrecBuildStatement> fColourScheduleStatements();
 
 // The links of change orders to their job (table and indexes), added to an older file as to a new one.
 std::vector<TrecBuildStatement> fChangeOrderStatements();
+
+// The revision of each saved document (table and index), added to an older file as to a new one.
+std::vector<TrecBuildStatement> fDocumentRevisionStatements();

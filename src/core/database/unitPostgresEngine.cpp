@@ -236,6 +236,14 @@ QByteArray typedPassword(const TrecDbServer& server) {
     return sameLogin(gTypedPassword.login, server) ? gTypedPassword.password : QByteArray();
 }
 
+// Writers take their turn one at a time, as BEGIN IMMEDIATE makes them on a file: each transaction first
+// takes the company's write turn, a lock of the database's own held until the transaction ends. What a
+// save reads before it writes (the next document number, a month of the ledger, a document's revision)
+// is then still so when it writes; READ COMMITTED alone would let two saves read the same. A busy office
+// waits its turn up to kWriterTurnMs; a read-only session takes none. The key spells "painter7".
+constexpr qint64 kWriterTurnKey = 8097869528108986935LL;
+constexpr int kWriterTurnMs = 15000;
+
 // The schema version of a server database: one row of its own table.
 const char* const kVersionTable = "tblschemaversion";
 
@@ -423,7 +431,32 @@ public:
     }
     qint64 changedRows() override { return mChanged; }
 
-    void begin() override { run(QStringLiteral("BEGIN")); }
+    void begin() override {
+        run(QStringLiteral("BEGIN"));
+        if (mReadOnly)
+            return;
+        const QByteArray turn =
+            QByteArrayLiteral("SET LOCAL lock_timeout = ") + QByteArray::number(kWriterTurnMs) +
+            QByteArrayLiteral("; SELECT pg_advisory_xact_lock(") + QByteArray::number(kWriterTurnKey) +
+            QByteArrayLiteral("); SET LOCAL lock_timeout = ") + QByteArray::number(kBusyTimeoutMs);
+        PGresult* result = PQexec(mSession.conn, turn.constData());
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+            PQclear(result);
+            return;
+        }
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const bool timedOut = state && qstrcmp(state, "55P03") == 0; // lock_not_available
+        QString message = errorText(result, mSession.conn);
+        PQclear(result);
+        rollbackQuietly();
+        if (timedOut)
+            message =
+                QStringLiteral("The company database is busy: another desk has been saving for more than %1 "
+                               "seconds. Nothing was changed; try again in a moment.")
+                    .arg(kWriterTurnMs / 1000);
+        throw EDatabaseError(message);
+    }
     void commit() override { run(QStringLiteral("COMMIT")); }
     void rollbackQuietly() noexcept override { PQclear(PQexec(mSession.conn, "ROLLBACK")); }
     void beginSnapshot() override { run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")); }
@@ -495,6 +528,7 @@ public:
     void makeReadOnly() override {
         run(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         mKeep = false; // a read-only session is no session for the next writer
+        mReadOnly = true;
     }
 
     // SQLite's group_concat(value [, separator]): the texts of the values that are not NULL, joined.
@@ -553,6 +587,7 @@ private:
     bool mReused = false; // taken from the pool; no statement has run on it yet
     bool mKeep = true;
     qint64 mChanged = 0;
+    bool mReadOnly = false;
 };
 
 bool TPgCursor::step() {

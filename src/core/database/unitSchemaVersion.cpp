@@ -107,6 +107,13 @@ void changeOrderLinks(TDatabase& db) {
         Execute(db, statement.sql, statement.values);
 }
 
+// Each saved document keeps a revision, so that a save from a copy opened before another change is
+// refused: a new table, nothing else changes.
+void documentRevisions(TDatabase& db) {
+    for (const TrecBuildStatement& statement : fDocumentRevisionStatements())
+        Execute(db, statement.sql, statement.values);
+}
+
 const QList<TrecUpgradeStep> kSteps = {
     {2, QStringLiteral("incremental auto-vacuum"), false, &incrementalAutoVacuum},
     {3, QStringLiteral("one document per number"), true, &uniqueDocumentNumbers},
@@ -157,6 +164,12 @@ const QList<TrecUpgradeStep> kSteps = {
      true,
      &changeOrderLinks,
      {QStringLiteral("tblChangeOrder")},
+     true},
+    {12,
+     QStringLiteral("document revisions"),
+     true,
+     &documentRevisions,
+     {QStringLiteral("tblDocRevision")},
      true},
 };
 } // namespace

@@ -5,6 +5,7 @@
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
 #include "unitDocumentKinds.h"
+#include "unitDocumentRevision.h"
 #include "unitErrors.h"
 #include "unitHomeView.h"
 #include "unitInvoice.h"
@@ -358,6 +359,14 @@ int fCreateChangeOrder(int originalNumber) {
     return gInvHeader.intInvNumber;
 }
 
+namespace {
+// The change order open here is at the revision its own change gave it.
+void keepOpened(int number, qint64 revision) {
+    const TrecOpenedDocument& opened = fOpenedDocument();
+    pSetOpenedDocument({number, opened.number == number ? opened.kind : gInvHeader.strInvName, revision});
+}
+} // namespace
+
 void pLinkChangeOrder(int originalNumber) {
     requireSavedChangeOrder();
     if (gChangeOrderLink.fLinked())
@@ -366,6 +375,7 @@ void pLinkChangeOrder(int originalNumber) {
                                 .arg(gInvHeader.strFromInvNameNumber));
     const int number = gInvHeader.intInvNumber;
     const TrecChangeOrderLink link{originalNumber, TApproval::Pending, QString()};
+    qint64 revision = 0;
     {
         TDatabase db = OpenCompanyDatabase();
         TTransaction transaction(db);
@@ -380,9 +390,12 @@ void pLinkChangeOrder(int originalNumber) {
         if (originalNumber == number || !isJobKind(kind))
             throw EConvertError(QStringLiteral("%1 is not the number of a saved estimate or work order.")
                                     .arg(originalNumber));
+        // The link is a change of the change order: a desk that had it open cannot save it back.
+        revision = fAdvanceCurrentDocument(db, number, gInvHeader.strInvName);
         pWriteChangeOrderLink(db, number, link);
         transaction.commit();
     }
+    keepOpened(number, revision);
     gChangeOrderLink = link;
     pDocumentsChanged();
 }
@@ -398,6 +411,7 @@ void pSetChangeOrderApproval(TApproval approval, const QDate& date) {
     TrecChangeOrderLink link = gChangeOrderLink;
     link.approval = approval;
     link.strApprovalDate = approval == TApproval::Pending ? QString() : fDateToDb(date);
+    qint64 revision = 0;
     {
         TDatabase db = OpenCompanyDatabase();
         TTransaction transaction(db);
@@ -419,9 +433,12 @@ void pSetChangeOrderApproval(TApproval approval, const QDate& date) {
                                 .arg(original.sheets.at(room).strWorkSheetName));
             }
         }
+        // So is its approval, which decides what the job's invoice holds.
+        revision = fAdvanceCurrentDocument(db, number, gInvHeader.strInvName);
         pWriteChangeOrderLink(db, number, link);
         transaction.commit();
     }
+    keepOpened(number, revision);
     gChangeOrderLink = link;
     pDocumentsChanged();
 }

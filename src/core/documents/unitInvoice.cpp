@@ -5,6 +5,7 @@
 #include "unitColourSchedule.h"
 #include "unitCompanyData.h"
 #include "unitDataEncoding.h"
+#include "unitDocumentRevision.h"
 #include "unitHomeView.h"
 #include "unitJobCosting.h"
 #include "unitLedger.h"
@@ -416,8 +417,12 @@ void pLoadInvoice() {
     QList<TrecPayment> payments;
     QList<TSheetColours> colours;
     TrecChangeOrderLink link;
+    qint64 revision = 0;
     {
         TDatabase db = OpenCompanyDatabase();
+        // The revision is read first: a change committed while the rest is read makes the next save
+        // refused rather than taken for current.
+        revision = fStoredRevision(db, number);
         loadPricesInto(db, false, number, laborPrices, materialPrices);
         header = readHeader(db, number, notes);
         sheets = readLines(db, number);
@@ -445,6 +450,7 @@ void pLoadInvoice() {
     gPrintData.strFootNotes =
         footNote >= 1 && footNote <= 3 ? gCmpnyInvData.gFootNotes[std::size_t(footNote)] : QString();
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
+    pSetOpenedDocument({number, header.strInvName, revision});
 }
 
 void pSaveInvoice() {
@@ -488,6 +494,7 @@ void pSaveInvoice() {
     bool deleted = false;
     QList<qint64> lineKeys;
     QList<TrecPayment> storedPayments;
+    qint64 revision = 0;
     {
         TTransaction transaction(db);
         if (gNewDocument) {
@@ -504,7 +511,12 @@ void pSaveInvoice() {
                 db,
                 QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
                 {number + 1});
+            revision = fAdvanceRevision(db, number);
         } else {
+            // Another desk or window may have changed or deleted the document since it was opened:
+            // such a save is refused before anything is written. A document put together in memory
+            // rather than opened is checked only for being there.
+            revision = fAdvanceCurrentDocument(db, number, header.strInvName);
             QString assignments = kHeaderColumns;
             assignments.replace(QLatin1Char(','), QStringLiteral(" = ?,"));
             TStatement update(
@@ -544,6 +556,7 @@ void pSaveInvoice() {
 
     gInvHeader.intInvNumber = number;
     gInvHeader.strPaidInFull = header.strPaidInFull;
+    pSetOpenedDocument({number, header.strInvName, revision});
     gPayments = fPaymentsInDateOrder(storedPayments);
     gNewDocument = false;
     gSavedData = fSnapshotOf(gInvHeader, gLaborTotals, gMaterialTotals);
@@ -561,6 +574,8 @@ void pDeleteInvoice() {
     TDatabase db = OpenCompanyDatabase();
     {
         TTransaction transaction(db);
+        // A desk that still has the document open is refused when it saves it back.
+        fAdvanceRevision(db, number);
         pTakeBackDocument(db, number);
         pDeletePayments(db, number);
         pDeleteEstimateAnswer(db, number);
@@ -636,8 +651,13 @@ void pSaveSavedPrices() {
 namespace {
 void renameKind(int invNumber, const QString& kind) {
     TDatabase db = OpenCompanyDatabase();
-    Execute(db, QStringLiteral("UPDATE tblInvHeader SET strInvName = ? WHERE intInvNumber = ?;"),
-            {kind, invNumber});
+    {
+        TTransaction transaction(db);
+        Execute(db, QStringLiteral("UPDATE tblInvHeader SET strInvName = ? WHERE intInvNumber = ?;"),
+                {kind, invNumber});
+        fAdvanceRevision(db, invNumber);
+        transaction.commit();
+    }
     pDocumentsChanged();
 }
 
@@ -723,7 +743,12 @@ void pChangeToPaidInFull(int invNumber) {
 
 void pSetRecurring(int invNumber, bool recurring) {
     TDatabase db = OpenCompanyDatabase();
-    Execute(db, QStringLiteral("UPDATE tblInvHeader SET strRecurring = ? WHERE intInvNumber = ?;"),
-            {recurring, invNumber});
+    {
+        TTransaction transaction(db);
+        Execute(db, QStringLiteral("UPDATE tblInvHeader SET strRecurring = ? WHERE intInvNumber = ?;"),
+                {recurring, invNumber});
+        fAdvanceRevision(db, invNumber);
+        transaction.commit();
+    }
     pDocumentsChanged();
 }
