@@ -402,10 +402,8 @@ void TestDocumentsStorage::renamesTouchOnlyTheKind() {
     // Each conversion moves the document's revision on, so that a desk that had it open cannot save it
     // back; nothing else changed: total text, lines, prices, ledger.
     const QString table = QStringLiteral("tblDocRevision");
-    const QString revisions =
-        QStringLiteral("== %1
-1,600,%2
-").arg(fTestOnServer() ? table.toLower() : table, QStringLiteral("%1"));
+    const QString revisions = QStringLiteral("== %1\n1,600,%2\n")
+                                  .arg(fTestOnServer() ? table.toLower() : table, QStringLiteral("%1"));
     QVERIFY(before.contains(revisions.arg(1)));
     QVERIFY(after.contains(revisions.arg(3)));
     after.replace(revisions.arg(3), revisions.arg(1));
