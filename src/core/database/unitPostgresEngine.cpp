@@ -517,11 +517,15 @@ public:
             "RETURN NEW; "
             "END $body$;"));
         // Searches compare texts folded to lower case, in Unicode's composed form, as SQLite's
-        // SEARCHFOLD of the program does.
+        // SEARCHFOLD of the program does. Plain ASCII, as nearly every stored name is (as many bytes as
+        // characters), needs neither normalizing nor Unicode's rules: A to Z folded alone gives the same
+        // text, without the cost of ICU on every row of a search. Both give a text of collation "C", as
+        // the columns have.
         run(QStringLiteral(
             "CREATE OR REPLACE FUNCTION searchfold(value text) RETURNS text LANGUAGE sql "
-            "IMMUTABLE PARALLEL SAFE AS $body$ SELECT lower(normalize(COALESCE(value, ''), NFC) "
-            "COLLATE \"und-x-icu\") $body$;"));
+            "IMMUTABLE PARALLEL SAFE AS $body$ SELECT CASE WHEN octet_length(COALESCE(value, '')) = "
+            "char_length(COALESCE(value, '')) THEN lower(COALESCE(value, '') COLLATE \"C\") "
+            "ELSE lower(normalize(value, NFC) COLLATE \"und-x-icu\") COLLATE \"C\" END $body$;"));
         addGroupConcat();
     }
     void prepareForLargeRead() override {}
