@@ -3,6 +3,7 @@
 #include "unitAppInfo.h"
 #include "unitBuildData.h"
 #include "unitClock.h"
+#include "unitSafeFile.h"
 #include "unitSchemaVersion.h"
 
 #include <QDir>
@@ -363,20 +364,14 @@ QString fMoveSummary(const TrecMoveResult& result) {
 
 void pBackupServerDatabase(TDatabase& source, const QString& targetPath) {
     const TrecSchema schema = fSchema();
-    // A fresh file of a unique name beside the target, only the owner may read it.
-    QTemporaryFile part(QFileInfo(targetPath)
-                            .absoluteDir()
-                            .filePath(QFileInfo(targetPath).fileName() + QStringLiteral(".part-XXXXXX")));
-    if (!part.open())
-        throw EFileCopyError(int(part.error()), part.errorString());
-    part.close();
+    const std::unique_ptr<QTemporaryFile> part = fPartFileBeside(targetPath);
     {
         // Every table as it stood at one moment, while others go on working.
         TReadSnapshot snapshot(source);
         if (const QString problem = fSourceProblem(source, schema); !problem.isEmpty())
             throw EDatabaseError(QStringLiteral("The company in %1 cannot be copied into a file: %2.")
                                      .arg(fNameOf(source), problem));
-        TDatabase file(part.fileName());
+        TDatabase file(part->fileName());
         // The file is made as a new company file is: prepared before its first table, built in one
         // transaction.
         pPrepareNewDatabase(file);
@@ -384,6 +379,6 @@ void pBackupServerDatabase(TDatabase& source, const QString& targetPath) {
         fCopyCompany(source, file, schema);
         transaction.commit();
     }
-    pRenameOver(part.fileName(), targetPath);
-    part.setAutoRemove(false);
+    pRenameOver(part->fileName(), targetPath);
+    part->setAutoRemove(false);
 }

@@ -6,6 +6,7 @@
 #include "unitCompanyMove.h"
 #include "unitCompanyServer.h"
 #include "unitListConnection.h"
+#include "unitSafeFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -232,15 +233,9 @@ void BackupDatabase(TDatabase& source, const QString& targetPath) {
         return;
     }
     sqlite3* from = fSQLiteHandle(source);
-    // A fresh file of a unique name beside the target, only the owner may read it.
-    QTemporaryFile part(QFileInfo(targetPath)
-                            .absoluteDir()
-                            .filePath(QFileInfo(targetPath).fileName() + QStringLiteral(".part-XXXXXX")));
-    if (!part.open())
-        throw EFileCopyError(int(part.error()), part.errorString());
-    part.close();
+    const std::unique_ptr<QTemporaryFile> part = fPartFileBeside(targetPath);
     sqlite3* target = nullptr;
-    const QByteArray utf8 = part.fileName().toUtf8();
+    const QByteArray utf8 = part->fileName().toUtf8();
     int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", from, "main");
@@ -266,8 +261,8 @@ void BackupDatabase(TDatabase& source, const QString& targetPath) {
     if (rc != SQLITE_OK)
         throw EFileCopyError(rc, engineText.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : engineText);
     // Replaces the target in one step; the earlier file stays whole until then.
-    pRenameOver(part.fileName(), targetPath);
-    part.setAutoRemove(false);
+    pRenameOver(part->fileName(), targetPath);
+    part->setAutoRemove(false);
 }
 
 void pRenameOver(const QString& from, const QString& to) {

@@ -3,6 +3,7 @@
 #include "unitErrors.h"
 #include "unitSQLite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -106,4 +107,14 @@ void pCopyFileSafely(const QString& from, const QString& to) {
 
 void pSetWriteFaultForTest(TWriteFault fault) {
     gFault = fault;
+}
+
+std::unique_ptr<QTemporaryFile> fPartFileBeside(const QString& targetPath) {
+    const QFileInfo target(targetPath);
+    auto part = std::make_unique<QTemporaryFile>(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".part-XXXXXX")));
+    if (!part->open())
+        throw EFileCopyError(int(part->error()), part->errorString());
+    part->close();
+    return part;
 }

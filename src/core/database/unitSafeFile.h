@@ -5,11 +5,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryFile>
+#include <memory>
 
 // EFileCopyError with the code and text of the failing step.
 void pWriteFileSafely(const QString& path, const QByteArray& bytes);
 // The same for a copy, byte for byte, of the file at from; a new file gets from's permissions.
 void pCopyFileSafely(const QString& from, const QString& to);
+
+// An empty new file of a unique name beside targetPath, that only the owner may read, to be filled and
+// then renamed over the target; removed when dropped unless told otherwise. EFileCopyError.
+std::unique_ptr<QTemporaryFile> fPartFileBeside(const QString& targetPath);
 
 // Test seam: the writes fail at that step as on a full disk, until set back to None.
 enum class TWriteFault { None, Write, Flush };
