@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeWidget>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -402,6 +403,13 @@ TRatios benchEngine(int documents, bool withoutIndexes, const QTemporaryDir& dir
     double windowOpen = 0;
     double keystroke = 0;
     {
+        // In the program the main window is up before this one opens: the setup of a process's first
+        // window (styles, fonts) is not this window's time.
+        {
+            QWidget first;
+            first.show();
+            QCoreApplication::processEvents();
+        }
         QElapsedTimer open;
         open.start();
         TfrmInvoiceMaintenance window;
