@@ -202,9 +202,13 @@ void TfrmCompanyServer::btnUseServerClick() {
         return;
     pSetServerSetting(server);
     pShowInUse();
-    pInformationMessage(QStringLiteral("The company server %1 is stored for this computer. %2 Until then, "
-                                       "what you save goes into this computer's file only.")
-                            .arg(fServerName(server), fTakesEffect()));
+    // Until the next start the company stays where it is now, a file or another server; at start-up
+    // nothing is open yet.
+    const QString until =
+        mAtStartUp ? QString()
+                   : QStringLiteral(" Until then, what you save goes into %1 only.").arg(fCompanyLocation());
+    pInformationMessage(QStringLiteral("The company server %1 is stored for this computer. %2%3")
+                            .arg(fServerName(server), fTakesEffect(), until));
 }
 
 void TfrmCompanyServer::btnUseFileClick() {
